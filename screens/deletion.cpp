@@ -1,0 +1,24 @@
+#include "core/frmSynlig.h"
+#include "screens/deletion.h"
+
+#include <string>
+
+// A hundred steps of the bar with the label counting up; the tick after
+// the hundredth beeps and brings the congratulation. Unlike the
+// installation, this hand-over hides its panel before showing the next.
+void frmSynlig::Timer2_Timer()
+{
+    if (deleteStep < 100) {
+        deleteStep += 1;
+        const int n = deleteStep;
+        Shape2.setVisible(false);
+        Shape2.setWidth(screens::deletion::barWidth(n));
+        Shape2.setVisible(true);
+        Label2.setCaption("Deleting Windows: " + std::to_string(n) + " %");
+    } else {
+        beep();
+        boxDelWin.setVisible(false);
+        boxCongrat.setVisible(true);
+        Timer2.setEnabled(false);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/controls.h"
+
+#include <QRect>
+
+class QPainter;
+
+namespace ui::qt {
+class Pictures;
+}
+
+// Drawing of the windowless controls (labels, images, shapes and lines),
+// which their panel paints bottom-most first, and of the panels' sunken
+// edge. Positions are in the container's client pixels.
+
+namespace ui::qt {
+
+// The pixels a windowless control paints: an auto-size label's measure of
+// its caption, a shape's border, a line's width.
+QRect paintedRect(const Control& control);
+
+void paintControl(QPainter& painter, const Control& control, Pictures& pictures);
+
+// The classic two-pixel sunken edge just inside `rect`.
+void paintSunkenEdge(QPainter& painter, const QRect& rect);
+
+inline constexpr int sunkenEdgeWidth = 2;
+
+} // namespace ui::qt

@@ -1,0 +1,78 @@
+#include "ui/qt/panel_widget.h"
+
+#include "ui/qt/classic_look.h"
+#include "ui/qt/paint.h"
+#include "ui/qt/pictures.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <ranges>
+
+namespace ui::qt {
+
+namespace {
+
+class ClientArea final : public QWidget {
+public:
+    ClientArea(const Panel& panel, Pictures& pictures, QWidget* parent)
+        : QWidget(parent), panel_(panel), pictures_(pictures)
+    {
+        // Every pixel is painted here, so Qt need not clear them first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    PanelWidget::Press press;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.setClipRegion(event->region());
+        painter.fillRect(rect(), toQColor(panel_.design().background));
+        for (const Control* child : std::views::reverse(panel_.children())) {
+            if (child->visible() && child->kind() != Kind::Panel && child->kind() != Kind::Button)
+                if (event->region().intersects(paintedRect(*child)))
+                    paintControl(painter, *child, pictures_);
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (press)
+            press(*event);
+    }
+
+private:
+    const Panel& panel_;
+    Pictures& pictures_;
+};
+
+} // namespace
+
+PanelWidget::PanelWidget(const Panel& panel, Pictures& pictures, QWidget* parent)
+    : QWidget(parent), panel_(panel), client_(new ClientArea(panel, pictures, this))
+{
+    const PixelRect r = toPixels(panel.bounds());
+    setGeometry(r.x0, r.y0, r.width(), r.height());
+    const int edge = panel.design().border == Border::Sunken ? sunkenEdgeWidth : 0;
+    client_->setGeometry(rect().adjusted(edge, edge, -edge, -edge));
+    setVisible(panel.visible());
+}
+
+void PanelWidget::onPress(Press press)
+{
+    static_cast<ClientArea*>(client_)->press = std::move(press);
+}
+
+void PanelWidget::paintEvent(QPaintEvent*)
+{
+    if (panel_.design().border != Border::Sunken)
+        return;
+    QPainter painter(this);
+    paintSunkenEdge(painter, rect());
+}
+
+} // namespace ui::qt

@@ -1,0 +1,205 @@
+#include "ui/qt/window.h"
+
+#include "ui/qt/classic_look.h"
+#include "ui/qt/paint.h"
+#include "ui/qt/panel_widget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include <chrono>
+#include <ranges>
+
+namespace ui::qt {
+
+Window::Window(Events& events, const Panel& clientArea, const char* caption, Time time)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      events_(events), clientArea_(clientArea), time_(time),
+      scheduler_([this](const Timer& timer) { events_.tick(timer); })
+{
+    setWindowTitle(QString::fromUtf8(caption));
+    setWindowIcon(QIcon(QStringLiteral(":/art/quorvel.ico")));
+    const PixelRect client = toPixels(clientArea.bounds());
+    setFixedSize(client.width(), client.height());
+    build(clientArea, this);
+    static_cast<PanelWidget*>(widgets_.value(&clientArea))->onPress([this](QMouseEvent& e) {
+        scheduler_.setNow(realNow());
+        const auto shift = static_cast<std::int16_t>((e.modifiers() & Qt::ShiftModifier ? 1 : 0) |
+                                                     (e.modifiers() & Qt::ControlModifier ? 2 : 0) |
+                                                     (e.modifiers() & Qt::AltModifier ? 4 : 0));
+        const std::int16_t button = e.button() == Qt::RightButton ? 2 : e.button() == Qt::MiddleButton ? 4 : 1;
+        const QPointF at = e.position() * twipsPerPixel;
+        events_.mouseDown(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
+        rearm();
+    });
+
+    alarm_.setSingleShot(true);
+    alarm_.setTimerType(Qt::PreciseTimer);
+    connect(&alarm_, &QTimer::timeout, this, &Window::deliver);
+    clock_.start();
+}
+
+void Window::build(const Panel& panel, QWidget* parent)
+{
+    auto* widget = new PanelWidget(panel, pictures_, parent);
+    widgets_.insert(&panel, widget);
+    QWidget* client = widget->clientArea();
+    for (const Control* child : panel.children()) {
+        if (child->kind() == Kind::Panel) {
+            build(static_cast<const Panel&>(*child), client);
+        } else if (child->kind() == Kind::Button) {
+            const auto& model = static_cast<const Button&>(*child);
+            auto* button = new QPushButton(QString::fromUtf8(model.caption()), client);
+            const PixelRect r = toPixels(model.bounds());
+            button->setGeometry(r.x0, r.y0, r.width(), r.height());
+            button->setFont(toQFont(model.design().font));
+            button->setEnabled(model.enabled());
+            connect(button, &QPushButton::clicked, this, [this, &model] {
+                scheduler_.setNow(realNow());
+                events_.click(model);
+                rearm();
+            });
+            widgets_.insert(child, button);
+            buttons_.insert(&model, button);
+        } else {
+            painted_.insert(child, paintedRect(*child));
+        }
+    }
+    // Earlier in the layout lies above later: raise from the bottom up.
+    for (const Control* child : std::views::reverse(panel.children())) {
+        if (QWidget* w = widgets_.value(child))
+            w->raise();
+    }
+}
+
+void Window::start()
+{
+    events_.created();
+    centre();
+    show();
+    rearm();
+}
+
+QPushButton* Window::buttonFor(const Button& button) const
+{
+    return buttons_.value(&button);
+}
+
+void Window::changed(const Control& control, Change change)
+{
+    if (change == Change::Enabled) {
+        scheduler_.timerChanged(static_cast<const Timer&>(control));
+        return;
+    }
+    if (QWidget* widget = widgets_.value(&control)) {
+        widget->setVisible(control.visible());
+        return;
+    }
+    repaint(control);
+}
+
+// Only the pixels the control covered before and covers now.
+void Window::repaint(const Control& control)
+{
+    const Panel* container = control.container();
+    auto* panel = static_cast<PanelWidget*>(widgets_.value(container));
+    if (!panel)
+        return;
+    const QRect now = paintedRect(control);
+    QRect& before = painted_[&control];
+    panel->clientArea()->update(before.united(now));
+    before = now;
+}
+
+void Window::beep()
+{
+    QApplication::beep();
+}
+
+void Window::end()
+{
+    stop();
+    hide();
+    emit ended();
+}
+
+void Window::stop()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    scheduler_.stop();
+    alarm_.stop();
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    const bool wasRunning = !ended_;
+    stop();
+    event->accept();
+    if (wasRunning)
+        emit ended();
+}
+
+Scheduler::Time Window::realNow() const
+{
+    return std::chrono::nanoseconds(clock_.nsecsElapsed());
+}
+
+void Window::deliver()
+{
+    scheduler_.advanceTo(realNow());
+    rearm();
+}
+
+// Wake when the next tick is due, rounding up to Qt's millisecond timers
+// so the wake-up is never early.
+void Window::rearm()
+{
+    if (time_ != Time::Real || ended_)
+        return;
+    const auto due = scheduler_.nextDue();
+    if (!due) {
+        alarm_.stop();
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - realNow());
+    alarm_.start(std::max<int>(0, static_cast<int>(wait.count())));
+}
+
+// Centre the whole window, frame and all, on its screen. Before the window
+// manager has framed it only the client area's size is known, so this runs
+// again once the frame appears.
+void Window::centre()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    // move() places the frame's top-left corner.
+    move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+}
+
+void Window::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The first move after showing carries the frame the window manager
+    // added; centre again with it, once.
+    if (!centred_ && isVisible() && frameGeometry().size() != size()) {
+        centred_ = true;
+        centre();
+    }
+}
+
+} // namespace ui::qt
