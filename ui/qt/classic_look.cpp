@@ -62,14 +62,24 @@ QColor toQColor(Colour colour)
 // Point sizes name the em at 96 dots an inch; this face's bitmap strikes
 // are named by their cell height, 1.2 em: 8.25 points is the 13-pixel
 // strike and 9.75 points the 16-pixel one.
-QFont toQFont(const Font& font)
+ClassicFont toClassicFont(const Font& font)
 {
-    QFont f(QApplication::font().family());
+    const QString family = QApplication::font().family();
+    QFont f(family);
     f.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0 * 1.2)));
-    f.setBold(font.bold);
     f.setStyleStrategy(QFont::NoAntialias);
     f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
+    const bool overstrike = font.bold && !QFontDatabase::styles(family).contains(QStringLiteral("Bold"));
+    if (overstrike)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    else
+        f.setBold(font.bold);
+    return {f, overstrike};
+}
+
+QFont toQFont(const Font& font)
+{
+    return toClassicFont(font).font;
 }
 
 } // namespace ui::qt

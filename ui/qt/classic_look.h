@@ -18,6 +18,16 @@ namespace ui::qt {
 void applyClassicLook(QApplication& app);
 
 QColor toQColor(Colour colour);
+
+// The bitmap face has no bold strike. Bold is then drawn as the desktop
+// draws it for such faces: every glyph a pixel wider, struck twice a pixel
+// apart (overstrike).
+struct ClassicFont {
+    QFont font;
+    bool overstrike = false;
+};
+
+ClassicFont toClassicFont(const Font& font);
 QFont toQFont(const Font& font);
 
 } // namespace ui::qt

@@ -65,11 +65,17 @@ void paintLabel(QPainter& p, const Label& label)
     const QRect rect = labelRect(label);
     if (!d.transparent)
         p.fillRect(rect, toQColor(d.background));
-    p.setFont(toQFont(d.font));
+    const ClassicFont font = toClassicFont(d.font);
+    p.setFont(font.font);
     p.setPen(toQColor(d.foreground));
     const int align = Qt::AlignTop | (d.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     const int wrap = d.autoSize ? Qt::TextSingleLine : Qt::TextWordWrap;
-    p.drawText(rect, align | wrap, QString::fromStdString(label.caption()));
+    const QString caption = QString::fromStdString(label.caption());
+    // A centred overstruck line keeps its centre: strike at -1/2 and +1/2.
+    const QRect first = font.overstrike && d.align == Align::Centre ? rect.translated(-1, 0) : rect;
+    p.drawText(first, align | wrap, caption);
+    if (font.overstrike)
+        p.drawText(first.translated(1, 0), align | wrap, caption);
 }
 
 void paintImage(QPainter& p, const Image& image, Pictures& pictures)

@@ -1,5 +1,6 @@
 #include "ui/qt/window.h"
 
+#include "ui/qt/classic_button.h"
 #include "ui/qt/classic_look.h"
 #include "ui/qt/paint.h"
 #include "ui/qt/panel_widget.h"
@@ -54,10 +55,11 @@ void Window::build(const Panel& panel, QWidget* parent)
             build(static_cast<const Panel&>(*child), client);
         } else if (child->kind() == Kind::Button) {
             const auto& model = static_cast<const Button&>(*child);
-            auto* button = new QPushButton(QString::fromUtf8(model.caption()), client);
+            const ClassicFont font = toClassicFont(model.design().font);
+            auto* button = new ClassicButton(QString::fromUtf8(model.caption()), font.overstrike, client);
             const PixelRect r = toPixels(model.bounds());
             button->setGeometry(r.x0, r.y0, r.width(), r.height());
-            button->setFont(toQFont(model.design().font));
+            button->setFont(font.font);
             button->setEnabled(model.enabled());
             connect(button, &QPushButton::clicked, this, [this, &model] {
                 scheduler_.setNow(realNow());
