@@ -60,7 +60,7 @@ void drawEmblem(QPainter& painter, const QRectF& box)
     toBox.translate(box.left(), box.top());
     toBox.scale(box.width() / 100.0, box.height() / 120.0);
     const QPainterPath apple = toBox.map(body());
-    const QPainterPath stem = toBox.map(leaf());
+    const QPainterPath leafShape = toBox.map(leaf());
 
     // The stripes divide the body's height between them; their borders are
     // rounded to whole device rows.
@@ -71,7 +71,7 @@ void drawEmblem(QPainter& painter, const QRectF& box)
 
     painter.save();
     painter.setPen(Qt::NoPen);
-    painter.fillPath(stem, QColor::fromRgba(stripes.front()));
+    painter.fillPath(leafShape, QColor::fromRgba(stripes.front()));
     const auto row = [&](size_t border) {
         return std::floor(top + (bottom - top) * qreal(border) / qreal(stripes.size()) + 0.5);
     };

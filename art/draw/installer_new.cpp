@@ -29,6 +29,9 @@ void fill(QPainter& painter, const QRect& area, QRgb colour)
 }
 
 // A bevel ring: top and left in one colour, bottom and right in the other.
+// Unlike the old system's bevels, neither pair owns the two corners where
+// they meet; those keep the face colour beneath, which softens the bevel as
+// this look does.
 void ring(QPainter& painter, const QRect& outer, QRgb topLeft, QRgb bottomRight)
 {
     fill(painter, QRect(outer.left(), outer.top(), outer.width() - 1, 1), topLeft);
@@ -37,6 +40,7 @@ void ring(QPainter& painter, const QRect& outer, QRgb topLeft, QRgb bottomRight)
     fill(painter, QRect(outer.right(), outer.top() + 1, 1, outer.height() - 1), bottomRight);
 }
 
+// A closed one-pixel outline, corners included.
 void outline(QPainter& painter, const QRect& outer, QRgb colour)
 {
     ring(painter, outer, colour, colour);
