@@ -29,7 +29,7 @@ Window::Window(Events& events, const Panel& clientArea, const char* caption, Tim
     setFixedSize(client.width(), client.height());
     build(clientArea, this);
     static_cast<PanelWidget*>(widgets_.value(&clientArea))->onPress([this](QMouseEvent& e) {
-        scheduler_.setNow(realNow());
+        syncClock();
         const auto shift = static_cast<std::int16_t>((e.modifiers() & Qt::ShiftModifier ? 1 : 0) |
                                                      (e.modifiers() & Qt::ControlModifier ? 2 : 0) |
                                                      (e.modifiers() & Qt::AltModifier ? 4 : 0));
@@ -62,7 +62,7 @@ void Window::build(const Panel& panel, QWidget* parent)
             button->setFont(font.font);
             button->setEnabled(model.enabled());
             connect(button, &QPushButton::clicked, this, [this, &model] {
-                scheduler_.setNow(realNow());
+                syncClock();
                 events_.click(model);
                 rearm();
             });
@@ -151,6 +151,14 @@ void Window::closeEvent(QCloseEvent* event)
 Scheduler::Time Window::realNow() const
 {
     return std::chrono::nanoseconds(clock_.nsecsElapsed());
+}
+
+// A timer enabled by a click counts from the moment of the click. With
+// virtual time the caller owns the clock.
+void Window::syncClock()
+{
+    if (time_ == Time::Real)
+        scheduler_.setNow(realNow());
 }
 
 void Window::deliver()

@@ -60,6 +60,7 @@ private:
     void repaint(const Control& control);
     void stop();
     Scheduler::Time realNow() const;
+    void syncClock();
     void deliver(); // real time: the alarm went off
     void rearm();
     void centre();

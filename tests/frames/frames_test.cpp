@@ -1,0 +1,203 @@
+// What a person sees at the key moments of the show, checked pixel by
+// pixel in frames rendered by the program's own widgets.
+//
+// Coordinates are window client pixels. A control covers the columns from
+// floor(left / 15) to floor((left + width) / 15), exclusive; panels with
+// the sunken edge shift their contents by two pixels.
+
+#include "screens/binary.h"
+#include "support/frame_rig.h"
+#include "ui/qt/classic_look.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor yellow(255, 255, 0);
+const QColor red(255, 0, 0);
+const QColor green(0, 255, 0);
+const QColor blue(0, 0, 255);
+const QColor face(0xC0, 0xC0, 0xC0);
+const QColor grey(0x80, 0x80, 0x80);
+const QColor titleBlue(0, 0, 0x80);
+
+QColor at(const QImage& image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}
+
+int count(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += at(image, x, y) == colour ? 1 : 0;
+    return n;
+}
+
+// Picture2's client area, where the disk map's line positions start.
+constexpr QPoint strip(2 + 54 + 2, 2 + 104 + 2);
+
+} // namespace
+
+class FramesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::qt::applyClassicLook(*qApp); }
+
+    void windowIsTheClientArea()
+    {
+        FrameRig rig;
+        QCOMPARE(rig.window.size(), QSize(444, 263));
+        QCOMPARE(rig.window.windowTitle(), QStringLiteral("Quorvel"));
+        QCOMPARE(rig.window.minimumSize(), rig.window.maximumSize());
+        QVERIFY(!rig.window.windowIcon().isNull());
+    }
+
+    // The yellow words stand inside the black frame, above it in the stack.
+    void startScreenFrame()
+    {
+        FrameRig rig;
+        const QImage f = rig.frame();
+        const QRect frame(110, 75, 235, 148); // Shape3
+        QCOMPARE(at(f, frame.left(), 150), yellow);
+        QCOMPARE(at(f, frame.right(), 150), yellow);
+        QCOMPARE(at(f, 200, frame.top()), yellow);
+        QCOMPARE(at(f, 200, 80), black);
+        QCOMPARE(at(f, 100, 150), face);
+        // Each line of words: its yellow pixels, all inside the frame.
+        for (int top : {92, 121, 151, 183}) {
+            const QRect line(frame.left() + 1, top, frame.width() - 2, 13);
+            QVERIFY2(count(f, line, yellow) > 100, qPrintable(QString::number(top)));
+        }
+        const QRect between(frame.left() + 1, 106, frame.width() - 2, 14);
+        QCOMPARE(count(f, between, yellow), 0);
+    }
+
+    void startButtonsInsideTheWindow()
+    {
+        FrameRig rig;
+        for (std::int16_t i : {1, 2}) {
+            const QPushButton* b = rig.window.buttonFor(rig.form.Command1(i));
+            const QRect r(b->mapTo(&rig.window, QPoint(0, 0)), b->size());
+            QVERIFY2(rig.window.rect().contains(r), qPrintable(b->text()));
+            QVERIFY(b->isVisible());
+        }
+    }
+
+    void diskMapAfterTheScan_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<QColor>("colour");
+        // x is the line's centre column in the strip: floor(X / 15).
+        QTest::newRow("Line1(0)") << 0 << 3 << red;
+        QTest::newRow("Line1(3)") << 3 << 33 << green;
+        QTest::newRow("Line1(4)") << 4 << 53 << red;
+        QTest::newRow("Line1(10)") << 10 << 120 << blue;
+        QTest::newRow("Line1(14)") << 14 << 198 << blue;
+        QTest::newRow("Line1(17)") << 17 << 246 << red;
+        QTest::newRow("Line1(20)") << 20 << 320 << green;
+    }
+
+    void diskMapAfterTheScan()
+    {
+        QFETCH(int, line);
+        QFETCH(int, x);
+        QFETCH(QColor, colour);
+        FrameRig rig;
+        rig.click(rig.form.Command1(2));
+        const QPoint p = strip + QPoint(x, 20);
+        QCOMPARE(at(rig.frame(), p.x(), p.y()), white); // plain white until its tick
+        rig.advance((line + 1) * 750);
+        QCOMPARE(at(rig.frame(), p.x(), p.y()), colour);
+    }
+
+    // The blue lines begin above the strip and are cut at its top edge;
+    // the second one ends above its bottom.
+    void blueLinesClippedAtTheTop()
+    {
+        FrameRig rig;
+        rig.playTo(21 * 750);
+        const QImage f = rig.frame();
+        QCOMPARE(at(f, strip.x() + 120, strip.y()), blue);
+        QCOMPARE(at(f, strip.x() + 120, strip.y() - 1), black); // the sunken edge
+        QCOMPARE(at(f, strip.x() + 198, strip.y() + 33), blue);
+        QCOMPARE(at(f, strip.x() + 198, strip.y() + 34), white);
+    }
+
+    // The window's own background shows around the binary box, and a row
+    // wider than the box stops at its edge.
+    void binaryBox()
+    {
+        FrameRig rig;
+        rig.playTo(stage_end::install + 10 * 50);
+        const QImage f = rig.frame();
+        const QRect box(63, 50, 323, 167);
+        QCOMPARE(at(f, 30, 30), white);
+        QCOMPARE(at(f, 420, 240), white);
+        QCOMPARE(at(f, box.left() + 10, box.top() + 10), black);
+        const int row6 = box.top() + 2 + 80;
+        QVERIFY(count(f, QRect(box.right() - 12, row6, 8, 13), white) > 0);
+        QCOMPARE(count(f, QRect(box.right() + 1, row6, 30, 13), white), 30 * 13);
+    }
+
+    // At n = 100 the bar and its stripe reach the picture's progress bar end.
+    void installationBarAtFullWidth()
+    {
+        FrameRig rig;
+        rig.playTo(stage_end::scan + 100 * 200);
+        const QImage f = rig.frame();
+        const QColor lightBlue(0x80, 0x80, 0xFF);
+        // Shape1(0): columns 99..282, rows 144..153, black edge, light blue fill.
+        QCOMPARE(at(f, 99, 145), black);
+        QCOMPARE(at(f, 282, 145), black);
+        QCOMPARE(at(f, 150, 144), black);
+        QCOMPARE(at(f, 150, 153), black);
+        QCOMPARE(at(f, 100, 145), lightBlue);
+        QCOMPARE(at(f, 281, 152), lightBlue);
+        QVERIFY(at(f, 283, 145) != lightBlue);
+        // Shape1(1) lies above it along its middle: pale blue edge, white core.
+        QCOMPARE(at(f, 150, 146), QColor(0xC0, 0xC0, 0xFF));
+        QCOMPARE(at(f, 150, 148), white);
+        QCOMPARE(at(f, 150, 150), QColor(0xC0, 0xC0, 0xFF));
+    }
+
+    void deletionBarAtFullWidth()
+    {
+        FrameRig rig;
+        rig.playTo(stage_end::binary + 100 * 200);
+        const QImage f = rig.frame();
+        const QColor darkBlue(0, 0, 0xC0);
+        // Shape2: columns 78..355, rows 138..157.
+        QCOMPARE(at(f, 78, 150), black);
+        QCOMPARE(at(f, 355, 150), black);
+        QCOMPARE(at(f, 79, 139), darkBlue);
+        QCOMPARE(at(f, 354, 156), darkBlue);
+        QVERIFY(at(f, 356, 150) != darkBlue);
+    }
+
+    // "Information >>" is drawn greyed; "Stäng" and "X" are not.
+    void faultButtons()
+    {
+        FrameRig rig;
+        rig.playTo(stage_end::deletion);
+        rig.click(rig.form.buttOK);
+        const QImage f = rig.frame();
+        const QRect stang(335 + 3, 134 + 3, 75 - 6, 23 - 6);
+        const QRect information(331 + 3, 163 + 3, 81 - 6, 23 - 6);
+        QVERIFY(count(f, stang, black) > 20);
+        QCOMPARE(count(f, information, black), 0);
+        QVERIFY(count(f, information, grey) > 20);
+        QVERIFY(!rig.window.buttonFor(rig.form.Command1(0))->isEnabled());
+        QVERIFY(count(f, QRect(404 + 3, 78 + 3, 14 - 6, 14 - 6), black) > 4); // the bold "X"
+    }
+};
+
+QTEST_MAIN(FramesTest)
+#include "frames_test.moc"
