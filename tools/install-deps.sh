@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the show needs that this machine lacks.
+#   tools/install-deps.sh          to build and play the show
+#   tools/install-deps.sh test     to build and run every test, and the benchmark
+set -euo pipefail
+
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgif-dev fonts-wine)
+if [[ "${1:-}" == test ]]; then
+  packages+=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick libx11-dev procps time)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
