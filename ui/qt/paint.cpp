@@ -3,7 +3,6 @@
 #include "ui/qt/classic_look.h"
 #include "ui/qt/pictures.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace ui::qt {
@@ -22,14 +21,13 @@ int bandStart(int centre, int width)
     return centre - width / 2;
 }
 
-QRect labelRect(const Label& label)
+QRect labelRect(const Label& label, Typeface& typeface)
 {
     const QRect box = toQRect(toPixels(label.bounds()));
     if (!label.design().autoSize)
         return box;
     // An auto-size label keeps its left and top and takes its caption's size.
-    const QFontMetrics metrics(toQFont(label.design().font));
-    return {box.topLeft(), QSize(metrics.horizontalAdvance(QString::fromStdString(label.caption())), metrics.height())};
+    return {box.topLeft(), typeface.measure(QString::fromStdString(label.caption()), label.design().font)};
 }
 
 QRect shapeRect(const Shape& shape)
@@ -59,23 +57,15 @@ QRect lineRect(const Line& line)
     return span.adjusted(-w, -w, w, w);
 }
 
-void paintLabel(QPainter& p, const Label& label)
+void paintLabel(QPainter& p, const Label& label, Typeface& typeface)
 {
     const LabelDesign& d = label.design();
-    const QRect rect = labelRect(label);
+    const QRect rect = labelRect(label, typeface);
     if (!d.transparent)
         p.fillRect(rect, toQColor(d.background));
-    const ClassicFont font = toClassicFont(d.font);
-    p.setFont(font.font);
     p.setPen(toQColor(d.foreground));
-    const int align = Qt::AlignTop | (d.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-    const int wrap = d.autoSize ? Qt::TextSingleLine : Qt::TextWordWrap;
-    const QString caption = QString::fromStdString(label.caption());
-    // A centred overstruck line keeps its centre: strike at -1/2 and +1/2.
-    const QRect first = font.overstrike && d.align == Align::Centre ? rect.translated(-1, 0) : rect;
-    p.drawText(first, align | wrap, caption);
-    if (font.overstrike)
-        p.drawText(first.translated(1, 0), align | wrap, caption);
+    // A fixed-size label wraps its caption; the show's captions all fit.
+    typeface.draw(p, rect, d.align, false, QString::fromStdString(label.caption()), d.font);
 }
 
 void paintImage(QPainter& p, const Image& image, Pictures& pictures)
@@ -130,21 +120,21 @@ void paintLine(QPainter& p, const Line& line)
 
 } // namespace
 
-QRect paintedRect(const Control& control)
+QRect paintedRect(const Control& control, Typeface& typeface)
 {
     switch (control.kind()) {
-    case Kind::Label: return labelRect(static_cast<const Label&>(control));
+    case Kind::Label: return labelRect(static_cast<const Label&>(control), typeface);
     case Kind::Shape: return shapeRect(static_cast<const Shape&>(control));
     case Kind::Line: return lineRect(static_cast<const Line&>(control));
     default: return toQRect(toPixels(control.bounds()));
     }
 }
 
-void paintControl(QPainter& painter, const Control& control, Pictures& pictures)
+void paintControl(QPainter& painter, const Control& control, PaintKit& kit)
 {
     switch (control.kind()) {
-    case Kind::Label: paintLabel(painter, static_cast<const Label&>(control)); break;
-    case Kind::Image: paintImage(painter, static_cast<const Image&>(control), pictures); break;
+    case Kind::Label: paintLabel(painter, static_cast<const Label&>(control), kit.typeface); break;
+    case Kind::Image: paintImage(painter, static_cast<const Image&>(control), kit.pictures); break;
     case Kind::Shape: paintShape(painter, static_cast<const Shape&>(control)); break;
     case Kind::Line: paintLine(painter, static_cast<const Line&>(control)); break;
     default: break;

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "ui/controls.h"
+#include "ui/qt/pictures.h"
+#include "ui/qt/typeface.h"
 
 #include <QRect>
 
 class QPainter;
 
 namespace ui::qt {
-class Pictures;
-}
+// What painting needs beyond the controls themselves, decoded or loaded
+// once for the window's whole life.
+struct PaintKit {
+    Pictures pictures;
+    Typeface typeface;
+};
+} // namespace ui::qt
 
 // Drawing of the windowless controls (labels, images, shapes and lines),
 // which their panel paints bottom-most first, and of the panels' sunken
@@ -18,9 +25,9 @@ namespace ui::qt {
 
 // The pixels a windowless control paints: an auto-size label's measure of
 // its caption, a shape's border, a line's width.
-QRect paintedRect(const Control& control);
+QRect paintedRect(const Control& control, Typeface& typeface);
 
-void paintControl(QPainter& painter, const Control& control, Pictures& pictures);
+void paintControl(QPainter& painter, const Control& control, PaintKit& kit);
 
 // The classic two-pixel sunken edge just inside `rect`.
 void paintSunkenEdge(QPainter& painter, const QRect& rect);

@@ -2,7 +2,6 @@
 
 #include "ui/qt/classic_look.h"
 #include "ui/qt/paint.h"
-#include "ui/qt/pictures.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,8 +15,8 @@ namespace {
 
 class ClientArea final : public QWidget {
 public:
-    ClientArea(const Panel& panel, Pictures& pictures, QWidget* parent)
-        : QWidget(parent), panel_(panel), pictures_(pictures)
+    ClientArea(const Panel& panel, PaintKit& kit, QWidget* parent)
+        : QWidget(parent), panel_(panel), kit_(kit)
     {
         // Every pixel is painted here, so Qt need not clear them first.
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -30,11 +29,12 @@ protected:
     {
         QPainter painter(this);
         painter.setClipRegion(event->region());
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.fillRect(rect(), toQColor(panel_.design().background));
         for (const Control* child : std::views::reverse(panel_.children())) {
             if (child->visible() && child->kind() != Kind::Panel && child->kind() != Kind::Button)
-                if (event->region().intersects(paintedRect(*child)))
-                    paintControl(painter, *child, pictures_);
+                if (event->region().intersects(paintedRect(*child, kit_.typeface)))
+                    paintControl(painter, *child, kit_);
         }
     }
 
@@ -47,13 +47,13 @@ protected:
 
 private:
     const Panel& panel_;
-    Pictures& pictures_;
+    PaintKit& kit_;
 };
 
 } // namespace
 
-PanelWidget::PanelWidget(const Panel& panel, Pictures& pictures, QWidget* parent)
-    : QWidget(parent), panel_(panel), client_(new ClientArea(panel, pictures, this))
+PanelWidget::PanelWidget(const Panel& panel, PaintKit& kit, QWidget* parent)
+    : QWidget(parent), panel_(panel), client_(new ClientArea(panel, kit, this))
 {
     const PixelRect r = toPixels(panel.bounds());
     setGeometry(r.x0, r.y0, r.width(), r.height());

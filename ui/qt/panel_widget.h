@@ -8,7 +8,7 @@
 
 namespace ui::qt {
 
-class Pictures;
+struct PaintKit;
 
 // A panel as widgets: the outer widget draws the sunken edge, if any, and
 // the client area inside it draws the background and every windowless
@@ -19,7 +19,7 @@ class PanelWidget final : public QWidget {
 public:
     using Press = std::function<void(QMouseEvent&)>;
 
-    PanelWidget(const Panel& panel, Pictures& pictures, QWidget* parent);
+    PanelWidget(const Panel& panel, PaintKit& kit, QWidget* parent);
 
     QWidget* clientArea() const { return client_; }
     // Presses that reach the bare client area; other panels swallow them.

@@ -47,7 +47,7 @@ Window::Window(Events& events, const Panel& clientArea, const char* caption, Tim
 
 void Window::build(const Panel& panel, QWidget* parent)
 {
-    auto* widget = new PanelWidget(panel, pictures_, parent);
+    auto* widget = new PanelWidget(panel, kit_, parent);
     widgets_.insert(&panel, widget);
     QWidget* client = widget->clientArea();
     for (const Control* child : panel.children()) {
@@ -69,7 +69,7 @@ void Window::build(const Panel& panel, QWidget* parent)
             widgets_.insert(child, button);
             buttons_.insert(&model, button);
         } else {
-            painted_.insert(child, paintedRect(*child));
+            painted_.insert(child, paintedRect(*child, kit_.typeface));
         }
     }
     // Earlier in the layout lies above later: raise from the bottom up.
@@ -112,7 +112,7 @@ void Window::repaint(const Control& control)
     auto* panel = static_cast<PanelWidget*>(widgets_.value(container));
     if (!panel)
         return;
-    const QRect now = paintedRect(control);
+    const QRect now = paintedRect(control, kit_.typeface);
     QRect& before = painted_[&control];
     panel->clientArea()->update(before.united(now));
     before = now;

@@ -3,7 +3,7 @@
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/host.h"
-#include "ui/qt/pictures.h"
+#include "ui/qt/paint.h"
 #include "ui/scheduler.h"
 
 #include <QElapsedTimer>
@@ -68,7 +68,7 @@ private:
     Events& events_;
     const Panel& clientArea_;
     Time time_;
-    Pictures pictures_;
+    PaintKit kit_;
     QHash<const Control*, QWidget*> widgets_;
     QHash<const Button*, QPushButton*> buttons_;
     QHash<const Control*, QRect> painted_;
