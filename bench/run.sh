@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The Quorvel benchmark. From the repository's root:
+#
+#   bash bench/run.sh           the whole benchmark, about three minutes
+#   bash bench/run.sh --quick   a short run that only shows the bench still works
+#
+# Builds what it needs into build/, runs everything on a private Xvfb
+# display, prints one table and writes it to bench/results/latest.json and
+# latest.md. A full run also copies the table to bench/RESULTS.md. It exits
+# non-zero only when the benchmark itself failed, never on a missed target.
+set -euo pipefail
+
+quick=0
+case "${1:-}" in
+  --quick) quick=1 ;;
+  "") ;;
+  *) echo "usage: bash bench/run.sh [--quick]" >&2; exit 2 ;;
+esac
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+build=build
+results=bench/results
+raw=$results/raw
+
+cmake -S . -B "$build" -G Ninja -DQUORVEL_BENCH=ON >/dev/null
+ninja -C "$build" quorvel quorvel_floor quorvel_bench_show quorvel_xprobe >/dev/null
+
+program=$build/quorvel
+floor=$build/bench/quorvel_floor
+probe=$build/bench/quorvel_xprobe
+timing=$build/bench/quorvel_bench_show
+
+rm -rf "$raw"
+mkdir -p "$raw"
+
+# A display of our own. Xvfb picks a free number and writes it to fd 3.
+scratch=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $scratch/display ]] && break
+  sleep 0.05
+done
+if [[ ! -s $scratch/display ]]; then
+  echo "bench: Xvfb did not start:" >&2
+  cat "$scratch/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(cat "$scratch/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+log=$raw/programs.log
+
+if ((quick)); then
+  timing_args=(--ticks 4)
+  runs=1
+  floor_open=1
+else
+  timing_args=()
+  runs=11
+  floor_open=3
+fi
+
+echo "bench: timing the show in-process${timing_args[*]:+ (${timing_args[*]})}..." >&2
+"$timing" "${timing_args[@]}" --out "$raw/show.json" 2>>"$log"
+
+echo "bench: start-up, $runs run(s) each, the program and the floor in turn..." >&2
+for _ in $(seq "$runs"); do
+  "$probe" startup "$program" >>"$raw/startup-quorvel.jsonl" 2>>"$log"
+  "$probe" startup "$floor" >>"$raw/startup-floor.jsonl" 2>>"$log"
+done
+
+echo "bench: the floor's memory, its window open ${floor_open} s..." >&2
+"$probe" idle "$floor_open" "$floor" >"$raw/idle-floor.json" 2>>"$log"
+
+if ((!quick)); then
+  echo "bench: a whole show of build/quorvel driven from outside (about 80 s)..." >&2
+  "$probe" show "$program" >"$raw/show-external.json" 2>>"$log"
+fi
+
+report_args=("$raw" --json "$results/latest.json" --markdown "$results/latest.md")
+((quick)) && report_args+=(--quick)
+python3 bench/report.py "${report_args[@]}"
+
+if ((!quick)); then
+  {
+    echo "# Benchmark results"
+    echo
+    echo "The latest full run of \`bash bench/run.sh\`; see bench/README.md for what each row measures."
+    echo
+    cat "$results/latest.md"
+  } >bench/RESULTS.md
+fi

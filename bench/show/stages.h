@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// The timed stages of the show as planned, and what the benchmark makes of
+// the ticks it saw: per stage the measured duration against the plan, the
+// spread of the tick intervals, how far the stage's end lies from its
+// nominal end, and what each tick cost to handle and repaint.
+
+namespace bench {
+
+using Nanos = std::chrono::nanoseconds;
+
+struct StagePlan {
+    std::string_view name;
+    std::string_view timer; // the model timer whose ticks make up the stage
+    int ticks;
+    std::chrono::milliseconds interval;
+
+    Nanos duration() const { return interval * ticks; }
+};
+
+// Scan, installation, binary stream and deletion: 66.9 s from "Börja".
+inline constexpr StagePlan plannedStages[] = {
+    {"scan", "tmrSpace", 22, std::chrono::milliseconds(750)},
+    {"installation", "Timer1", 101, std::chrono::milliseconds(200)},
+    {"binary stream", "binTimer", 200, std::chrono::milliseconds(50)},
+    {"deletion", "Timer2", 101, std::chrono::milliseconds(200)},
+};
+
+// The stage a timer's ticks belong to, if any.
+std::optional<int> stageOfTimer(std::string_view timer);
+
+// One delivered tick. Times count from the click on "Börja".
+struct TickSample {
+    int stage = 0;
+    Nanos at{0};        // when the handler was entered
+    Nanos handler{0};   // how long the handler ran
+    Nanos repaint{0};   // the repaints that followed it, before the next tick
+    std::int64_t area = 0; // pixels those repaints painted, summed over widgets
+};
+
+struct Spread {
+    double median = 0;
+    double p99 = 0;
+    double max = 0;
+};
+
+// Linear interpolation between the closest ranks; an empty set gives zeros.
+Spread spreadOf(std::vector<double> values);
+
+struct StageResult {
+    const StagePlan* plan = nullptr;
+    int ticks = 0;
+    bool finished = false; // the next stage began, or this one reached its plan
+    Nanos nominal{0};      // duration of the ticks seen, or of the whole plan once finished
+    Nanos measured{0};     // from the previous stage's last tick (or the click) to this one's last
+    double errorPercent = 0;
+    Spread intervalMs;
+    Nanos drift{0};        // measured end minus nominal end, both from the click
+    Spread costMs;         // handler plus repaint
+    Spread areaPx;
+};
+
+struct ShowResult {
+    std::vector<StageResult> stages;
+    bool complete = false; // every stage finished
+    Nanos nominalTotal{0};
+    Nanos measuredTotal{0};
+    // The slope of each tick's lateness against its nominal time, over the
+    // whole run, as milliseconds gained or lost per minute. A fixed grid
+    // keeps it at zero however late single ticks are.
+    double driftMsPerMinute = 0;
+};
+
+ShowResult analyse(std::span<const TickSample> ticks);
+
+} // namespace bench
