@@ -8,9 +8,18 @@
 
 namespace ui::qt {
 
+const ClassicFont& Typeface::classic(const Font& font)
+{
+    const auto key = std::make_pair(font.points, font.bold);
+    auto it = fonts_.find(key);
+    if (it == fonts_.end())
+        it = fonts_.emplace(key, toClassicFont(font)).first;
+    return it->second;
+}
+
 const QRawFont* Typeface::strike(const Font& font)
 {
-    const QFont qfont = toQFont(font);
+    const QFont& qfont = classic(font).font;
     const int size = qfont.pixelSize();
     auto it = strikes_.find(size);
     if (it == strikes_.end()) {
@@ -25,7 +34,7 @@ const QRawFont* Typeface::strike(const Font& font)
 
 QSize Typeface::measure(const QString& text, const Font& font)
 {
-    const ClassicFont classic = toClassicFont(font);
+    const ClassicFont& classic = this->classic(font);
     const QRawFont* raw = strike(font);
     if (!raw) {
         const QFontMetrics metrics(classic.font);
@@ -41,7 +50,7 @@ QSize Typeface::measure(const QString& text, const Font& font)
 void Typeface::draw(QPainter& painter, const QRect& rect, Align align, bool wrap, const QString& text,
                     const Font& font)
 {
-    const ClassicFont classic = toClassicFont(font);
+    const ClassicFont& classic = this->classic(font);
     const QRawFont* raw = strike(font);
     // Wrapped text needs Qt's layout; no label of the show wraps in practice.
     if (!raw || wrap) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/design.h"
+#include "ui/qt/classic_look.h"
 
 #include <QRawFont>
 #include <QRect>
@@ -22,9 +23,13 @@ public:
     QSize measure(const QString& text, const Font& font);
     void draw(QPainter& painter, const QRect& rect, Align align, bool wrap, const QString& text, const Font& font);
 
+    // The Qt font for `font`, looked up once.
+    const ClassicFont& classic(const Font& font);
+
 private:
     const QRawFont* strike(const Font& font);
 
+    std::map<std::pair<double, bool>, ClassicFont> fonts_;
     std::map<int, QRawFont> strikes_;
 };
 
