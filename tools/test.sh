@@ -10,7 +10,8 @@ bash tools/install-deps.sh test
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TESTS=ON -DQUORVEL_WERROR=ON > /dev/null
 cmake --build build
-ctest --test-dir build --output-on-failure -j2
+# The end-to-end tests must run here, not skip: their tools were just installed.
+QUORVEL_E2E_REQUIRED=1 ctest --test-dir build --output-on-failure -j2
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_TESTS=ON -DQUORVEL_WERROR=ON \
   -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF > /dev/null
