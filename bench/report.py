@@ -74,9 +74,10 @@ def timing_rows(show, rows):
         else:
             rows.append([f"{name}: first ticks (short run)", f"{fmt(s['nominal_ms'])} ms",
                          f"{fmt(s['measured_ms'])} ms", f"{s['error_percent']:+.3f} %", detail, "-", "-"])
-        cost, area = s["cost_ms"], s["area_px"]
+        cost, cpu, area = s["cost_ms"], s["cost_cpu_ms"], s["area_px"]
         rows.append([f"{name}: one tick's handler + repaint", "-", f"p99 {cost['p99']:.3f} ms", "-",
-                     f"median {cost['median']:.3f}, max {cost['max']:.3f} ms; repainted per tick median "
+                     f"median {cost['median']:.3f}, max {cost['max']:.3f} ms; in CPU time median {cpu['median']:.3f}, "
+                     f"p99 {cpu['p99']:.3f}, max {cpu['max']:.3f} ms; repainted per tick median "
                      f"{fmt(area['median'], 0)} px, p99 {fmt(area['p99'], 0)} px, max {fmt(area['max'], 0)} px "
                      f"(window {WINDOW_AREA_PX} px)",
                      f"p99 < {TICK_COST_P99_MS} ms", verdict(cost["p99"] < TICK_COST_P99_MS)])
@@ -90,7 +91,8 @@ def timing_rows(show, rows):
     ends = ", ".join(f"{s['drift_ms']:+.2f}" for s in show["stages"])
     rows.append(["cumulative drift (trend of the ticks' lateness)", "0 ms", f"{drift:+.3f} ms", "-",
                  f"{show['drift_ms_per_minute']:+.4f} ms a minute; drift at the stages' ends {ends} ms",
-                 f"< {DRIFT_MS} ms over the run", verdict(abs(drift) < DRIFT_MS)])
+                 f"< {DRIFT_MS} ms over the show" if show["complete"] else "-",
+                 verdict(abs(drift) < DRIFT_MS) if show["complete"] else "-"])
 
 
 def startup_rows(program, floor, rows):
@@ -104,6 +106,20 @@ def startup_rows(program, floor, rows):
                  f"median of {len(program)} and {len(floor)} runs; to mapped {fmt(pm, 2)} ms (floor {fmt(fm, 2)} ms); "
                  f"range {fmt(min(r['paint_ms'] for r in program), 2)}..{fmt(max(r['paint_ms'] for r in program), 2)} ms",
                  f"≤ {FLOOR_RATIO}× floor", verdict(ratio <= FLOOR_RATIO)])
+
+
+def breakdown_rows(steps, pieces, rows):
+    """Where start-up goes, in-process; informative, no target."""
+    keys = ["application_ms", "classic_look_ms", "form_and_window_ms", "start_ms", "first_paint_ms", "total_ms"]
+    med = {k: statistics.median(s[k] for s in steps) for k in keys}
+    by_piece = {}
+    for p in pieces:
+        by_piece.setdefault(p["piece"], []).append(p["ms"])
+    loose = "; ".join(f"{name} alone {statistics.median(v):.2f} ms" for name, v in by_piece.items())
+    rows.append(["start-up step by step (in-process, from main)", "-", f"{med['total_ms']:.2f} ms", "-",
+                 f"QApplication {med['application_ms']:.2f}, classic look {med['classic_look_ms']:.2f}, "
+                 f"form and window {med['form_and_window_ms']:.2f}, start {med['start_ms']:.2f}, "
+                 f"first paint {med['first_paint_ms']:.2f} ms (median of {len(steps)}); {loose}", "-", "-"])
 
 
 def memory_and_cpu_rows(external, floor_idle, rows):
@@ -151,6 +167,9 @@ def main():
     raw["startup_quorvel"] = load_lines(os.path.join(args.raw, "startup-quorvel.jsonl"))
     raw["startup_floor"] = load_lines(os.path.join(args.raw, "startup-floor.jsonl"))
     startup_rows(raw["startup_quorvel"], raw["startup_floor"], rows)
+    raw["startup_steps"] = load_lines(os.path.join(args.raw, "startup-steps.jsonl"))
+    raw["startup_pieces"] = load_lines(os.path.join(args.raw, "startup-pieces.jsonl"))
+    breakdown_rows(raw["startup_steps"], raw["startup_pieces"], rows)
     raw["idle_floor"] = load(os.path.join(args.raw, "idle-floor.json"))
     external_path = os.path.join(args.raw, "show-external.json")
     if os.path.exists(external_path):

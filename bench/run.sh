@@ -24,12 +24,13 @@ results=bench/results
 raw=$results/raw
 
 cmake -S . -B "$build" -G Ninja -DQUORVEL_BENCH=ON >/dev/null
-ninja -C "$build" quorvel quorvel_floor quorvel_bench_show quorvel_xprobe >/dev/null
+ninja -C "$build" quorvel quorvel_floor quorvel_bench_show quorvel_xprobe quorvel_bench_startup_steps >/dev/null
 
 program=$build/quorvel
 floor=$build/bench/quorvel_floor
 probe=$build/bench/quorvel_xprobe
 timing=$build/bench/quorvel_bench_show
+steps=$build/bench/quorvel_bench_startup_steps
 
 rm -rf "$raw"
 mkdir -p "$raw"
@@ -76,6 +77,14 @@ echo "bench: start-up, $runs run(s) each, the program and the floor in turn..." 
 for _ in $(seq "$runs"); do
   "$probe" startup "$program" >>"$raw/startup-quorvel.jsonl" 2>>"$log"
   "$probe" startup "$floor" >>"$raw/startup-floor.jsonl" 2>>"$log"
+done
+
+echo "bench: start-up step by step, $runs run(s)..." >&2
+for _ in $(seq "$runs"); do
+  "$steps" >>"$raw/startup-steps.jsonl" 2>>"$log"
+  for piece in face icon :/art/banner.jpg; do
+    "$steps" --piece "$piece" >>"$raw/startup-pieces.jsonl" 2>>"$log"
+  done
 done
 
 echo "bench: the floor's memory, its window open ${floor_open} s..." >&2

@@ -88,13 +88,14 @@ ShowResult analyse(std::span<const TickSample> ticks)
             show.complete = false;
         r.nominal = r.finished ? plan.duration() : plan.interval * r.ticks;
 
-        std::vector<double> intervals, costs, areas;
+        std::vector<double> intervals, costs, cpu, areas;
         Nanos previous = measuredStart;
         for (int k = 0; k < r.ticks; ++k) {
             const TickSample& t = *samples[k];
             intervals.push_back(ms(t.at - previous));
             previous = t.at;
             costs.push_back(ms(t.handler + t.repaint));
+            cpu.push_back(ms(t.cpu));
             areas.push_back(static_cast<double>(t.area));
             const Nanos due = nominalStart + plan.interval * (k + 1);
             nominalAt.push_back(ms(due));
@@ -105,6 +106,7 @@ ShowResult analyse(std::span<const TickSample> ticks)
         r.errorPercent = r.nominal.count() > 0 ? 100.0 * ms(r.measured - r.nominal) / ms(r.nominal) : 0;
         r.intervalMs = spreadOf(std::move(intervals));
         r.costMs = spreadOf(std::move(costs));
+        r.costCpuMs = spreadOf(std::move(cpu));
         r.areaPx = spreadOf(std::move(areas));
         r.drift = measuredEnd - (nominalStart + r.nominal);
         show.stages.push_back(r);

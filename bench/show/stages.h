@@ -42,6 +42,7 @@ struct TickSample {
     Nanos at{0};        // when the handler was entered
     Nanos handler{0};   // how long the handler ran
     Nanos repaint{0};   // the repaints that followed it, before the next tick
+    Nanos cpu{0};       // the thread's CPU time in both: the wall time less any preemption
     std::int64_t area = 0; // pixels those repaints painted, summed over widgets
 };
 
@@ -64,6 +65,7 @@ struct StageResult {
     Spread intervalMs;
     Nanos drift{0};        // measured end minus nominal end, both from the click
     Spread costMs;         // handler plus repaint
+    Spread costCpuMs;      // the same in CPU time
     Spread areaPx;
 };
 

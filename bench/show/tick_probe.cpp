@@ -6,7 +6,20 @@
 #include <QPaintEvent>
 #include <QWidget>
 
+#include <ctime>
+
 namespace bench {
+
+namespace {
+
+Nanos threadCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + Nanos(t.tv_nsec);
+}
+
+} // namespace
 
 TickProbe::TickProbe(frmSynlig& form) : form_(form)
 {
@@ -36,13 +49,16 @@ void TickProbe::click(const ui::Button& button)
 void TickProbe::tick(const ui::Timer& timer)
 {
     const auto entered = Clock::now();
+    const Nanos cpuEntered = threadCpu();
     form_.tick(timer);
+    const Nanos cpuUsed = threadCpu() - cpuEntered;
     const auto left = Clock::now();
     if (started_) {
         TickSample sample;
         sample.stage = stageOfTimer(timer.name()).value_or(-1);
         sample.at = entered - start_;
         sample.handler = left - entered;
+        sample.cpu = cpuUsed;
         ticks_.push_back(sample);
     }
     if (afterTick)
@@ -67,7 +83,9 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::UpdateRequest && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow()) {
         const auto begun = Clock::now();
+        const Nanos cpuBegun = threadCpu();
         watched->event(event);
+        last.cpu += threadCpu() - cpuBegun;
         last.repaint += Clock::now() - begun;
         return true;
     }
