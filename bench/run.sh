@@ -23,6 +23,7 @@ build=build
 results=bench/results
 raw=$results/raw
 
+bash bench/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DQUORVEL_BENCH=ON >/dev/null
 ninja -C "$build" quorvel quorvel_floor quorvel_bench_show quorvel_xprobe quorvel_bench_startup_steps >/dev/null
 
