@@ -71,7 +71,7 @@ case_window()
     grep -q 'minimum size: 444 by 263' <<<"$hints" && grep -q 'maximum size: 444 by 263' <<<"$hints" ||
         fail "the window manager is not told the window's size is fixed: $hints"
     # What the user sees: asking for another size changes nothing.
-    xdotool windowsize "$WIN" 600 400
+    xdotool windowsize "$WIN" 600 400 || fail "xdotool could not ask for another size"
     sleep 0.5
     geometry=$(xwininfo -id "$WIN")
     width=$(awk '/^ *Width:/ { print $2 }' <<<"$geometry")

@@ -90,8 +90,10 @@ cleanup()
 now() { "$BELL_LISTENER" --now; }
 
 # calc EXPRESSION: floating-point arithmetic; as a condition it is true when
-# the expression is non-zero.
-calc() { awk "BEGIN { v = ($1); print v; exit (v ? 0 : 1) }"; }
+# the expression is non-zero. The result is printed in fixed point: awk's
+# default of six significant digits would round a monotonic time of a
+# machine that has been up for days to whole seconds or worse.
+calc() { awk "BEGIN { v = ($1); printf \"%.3f\\n\", v; exit (v ? 0 : 1) }"; }
 
 # wait_until SECONDS COMMAND...: retries COMMAND until it succeeds.
 wait_until()
