@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The end-to-end cases, one function each; e2e.sh runs one per test.
 # Coordinates are client-area pixels of the 444 x 263 window.
 
@@ -68,8 +69,9 @@ case_window()
 
     local hints
     hints=$(xprop -id "$WIN" WM_NORMAL_HINTS)
-    grep -q 'minimum size: 444 by 263' <<<"$hints" && grep -q 'maximum size: 444 by 263' <<<"$hints" ||
+    if ! grep -q 'minimum size: 444 by 263' <<<"$hints" || ! grep -q 'maximum size: 444 by 263' <<<"$hints"; then
         fail "the window manager is not told the window's size is fixed: $hints"
+    fi
     # What the user sees: asking for another size changes nothing.
     xdotool windowsize "$WIN" 600 400 || fail "xdotool could not ask for another size"
     sleep 0.5

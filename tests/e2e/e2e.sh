@@ -9,9 +9,12 @@
 # when the case passes, 77 when this machine lacks the tools to run it.
 
 set -uo pipefail
+# shellcheck source-path=SCRIPTDIR
 
 here=$(dirname "$(readlink -f "$0")")
+# shellcheck source=lib.sh
 source "$here/lib.sh"
+# shellcheck source=cases.sh
 source "$here/cases.sh"
 
 (($# >= 1)) || fail "usage: $0 CASE [ARGUMENT]"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Steps shared by the end-to-end cases: a private X display with a window
 # manager, the program on it, its window, clicks, pixels, bells and the
 # program's exit. Sourced by e2e.sh; nothing here runs on its own.
@@ -114,7 +115,8 @@ start_display()
     spawn xvfb "$E2E_LIFETIME" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display"
     wait_until 20 grep -q '^[0-9]' "$WORK/display" ||
         fail "Xvfb did not start: $(tail -n 5 "$WORK/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$WORK/display")"
+    DISPLAY=":$(head -n 1 "$WORK/display")"
+    export DISPLAY
     note "display $DISPLAY"
 }
 
