@@ -24,8 +24,16 @@ results=bench/results
 raw=$results/raw
 
 bash bench/install-deps.sh
-cmake -S . -B "$build" -G Ninja -DQUORVEL_BENCH=ON >/dev/null
-ninja -C "$build" quorvel quorvel_floor quorvel_bench_show quorvel_xprobe quorvel_bench_startup_steps >/dev/null
+# Quiet when all is well; the whole output when the build fails.
+build_log=$(mktemp)
+if ! { cmake -S . -B "$build" -G Ninja -DQUORVEL_BENCH=ON &&
+       ninja -C "$build" quorvel quorvel_floor quorvel_bench_show quorvel_xprobe quorvel_bench_startup_steps; } >"$build_log" 2>&1; then
+  cat "$build_log" >&2
+  echo "bench: the build failed" >&2
+  rm -f "$build_log"
+  exit 1
+fi
+rm -f "$build_log"
 
 program=$build/quorvel
 floor=$build/bench/quorvel_floor
