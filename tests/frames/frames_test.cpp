@@ -56,7 +56,8 @@ private slots:
         QCOMPARE(rig.window.size(), QSize(444, 263));
         QCOMPARE(rig.window.windowTitle(), QStringLiteral("Quorvel"));
         QCOMPARE(rig.window.minimumSize(), rig.window.maximumSize());
-        QVERIFY(!rig.window.windowIcon().isNull());
+        // The icon comes with the first frame.
+        QTRY_VERIFY(!rig.window.windowIcon().isNull());
     }
 
     // The yellow words stand inside the black frame, above it in the stack.

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "ui/font.h"
+
 #include <QPushButton>
 
 namespace ui::qt {
 
-// A push button in the classic style whose caption may be overstruck for
-// bold, as the bitmap face requires (see ClassicFont).
+class Typeface;
+
+// A push button in the classic style whose caption is drawn in the show's
+// own face, greyed and embossed when the button is disabled.
 class ClassicButton final : public QPushButton {
 public:
-    ClassicButton(const QString& caption, bool overstrike, QWidget* parent);
+    ClassicButton(const QString& caption, const Font& font, Typeface& typeface, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool overstrike_;
+    Font font_;
+    Typeface& typeface_;
 };
 
 } // namespace ui::qt

@@ -63,9 +63,9 @@ void paintLabel(QPainter& p, const Label& label, Typeface& typeface)
     const QRect rect = labelRect(label, typeface);
     if (!d.transparent)
         p.fillRect(rect, toQColor(d.background));
-    p.setPen(toQColor(d.foreground));
-    // A fixed-size label wraps its caption; the show's captions all fit.
-    typeface.draw(p, rect, d.align, false, QString::fromStdString(label.caption()), d.font);
+    // A fixed-size label would wrap a caption too long for it; none of the
+    // show's captions is.
+    typeface.draw(p, rect, d.align, QString::fromStdString(label.caption()), d.font, toQColor(d.foreground));
 }
 
 void paintImage(QPainter& p, const Image& image, Pictures& pictures)

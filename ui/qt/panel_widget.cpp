@@ -29,7 +29,6 @@ protected:
     {
         QPainter painter(this);
         painter.setClipRegion(event->region());
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.fillRect(rect(), toQColor(panel_.design().background));
         for (const Control* child : std::views::reverse(panel_.children())) {
             if (child->visible() && child->kind() != Kind::Panel && child->kind() != Kind::Button)

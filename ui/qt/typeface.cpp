@@ -1,86 +1,74 @@
 #include "ui/qt/typeface.h"
 
-#include "ui/qt/classic_look.h"
-
+#include <QFile>
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QPainter>
+
+#include <cmath>
+#include <cstdio>
 
 namespace ui::qt {
 
-const ClassicFont& Typeface::classic(const Font& font)
+namespace {
+
+QByteArray embeddedFace()
 {
-    const auto key = std::make_pair(font.points, font.bold);
-    auto it = fonts_.find(key);
-    if (it == fonts_.end())
-        it = fonts_.emplace(key, toClassicFont(font)).first;
-    return it->second;
+    QFile file(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fputs("quorvel: this build carries no \"MS Sans Serif\"; texts fall back to the system's fonts.\n",
+                   stderr);
+        return {};
+    }
+    return file.readAll();
 }
 
-const QRawFont* Typeface::strike(const Font& font)
+} // namespace
+
+Typeface::Typeface() : face_(embeddedFace()) {}
+
+int Typeface::cellHeight(const Font& font)
 {
-    const QFont& qfont = classic(font).font;
-    const int size = qfont.pixelSize();
-    auto it = strikes_.find(size);
-    if (it == strikes_.end()) {
-        QRawFont raw(QStringLiteral(":/fonts/ms_sans_serif.ttf"), size, QFont::PreferFullHinting);
-        // Only the face's own strikes: a scaled stand-in would blur.
-        if (!raw.isValid() || raw.familyName() != qfont.family() || raw.pixelSize() != size)
-            raw = QRawFont();
-        it = strikes_.emplace(size, raw).first;
-    }
-    return it->second.isValid() ? &it->second : nullptr;
+    return static_cast<int>(std::lround(font.points * 96.0 / 72.0 * 1.2));
+}
+
+bool Typeface::ownsStrike(const Font& font) const
+{
+    return face_.hasStrike(cellHeight(font));
+}
+
+QFont Typeface::qfont(const Font& font) const
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(cellHeight(font));
+    f.setBold(font.bold);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
 }
 
 QSize Typeface::measure(const QString& text, const Font& font)
 {
-    const ClassicFont& classic = this->classic(font);
-    const QRawFont* raw = strike(font);
-    if (!raw) {
-        const QFontMetrics metrics(classic.font);
-        return {metrics.horizontalAdvance(text), metrics.height()};
-    }
-    const QList<quint32> glyphs = raw->glyphIndexesForString(text);
-    qreal width = 0;
-    for (const QPointF& advance : raw->advancesForGlyphIndexes(glyphs))
-        width += advance.x() + (classic.overstrike ? 1 : 0);
-    return {qRound(width), qRound(raw->ascent() + raw->descent())};
+    if (ownsStrike(font))
+        return face_.measure(text, cellHeight(font), font.bold);
+    const QFontMetrics metrics(qfont(font));
+    return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
-void Typeface::draw(QPainter& painter, const QRect& rect, Align align, bool wrap, const QString& text,
-                    const Font& font)
+void Typeface::draw(QPainter& painter, const QRect& rect, Align align, const QString& text, const Font& font,
+                    const QColor& colour)
 {
-    const ClassicFont& classic = this->classic(font);
-    const QRawFont* raw = strike(font);
-    // Wrapped text needs Qt's layout; no label of the show wraps in practice.
-    if (!raw || wrap) {
-        painter.setFont(classic.font);
-        const int flags = Qt::AlignTop | (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-                          (wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-        const QRect first = classic.overstrike && align == Align::Centre ? rect.translated(-1, 0) : rect;
-        painter.drawText(first, flags, text);
-        if (classic.overstrike)
-            painter.drawText(first.translated(1, 0), flags, text);
+    if (!ownsStrike(font)) {
+        painter.setFont(qfont(font));
+        painter.setPen(colour);
+        painter.drawText(rect, Qt::AlignTop | Qt::TextSingleLine | (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft),
+                         text);
         return;
     }
-    const QList<quint32> glyphs = raw->glyphIndexesForString(text);
-    const QList<QPointF> advances = raw->advancesForGlyphIndexes(glyphs);
-    const int width = measure(text, font).width();
-    qreal x = rect.left() + (align == Align::Centre ? (rect.width() - width) / 2 : 0);
-    const qreal baseline = rect.top() + raw->ascent();
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    for (const QPointF& advance : advances) {
-        positions.append(QPointF(x, baseline));
-        x += advance.x() + (classic.overstrike ? 1 : 0);
-    }
-    QGlyphRun run;
-    run.setRawFont(*raw);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter.drawGlyphRun(QPointF(0, 0), run);
-    if (classic.overstrike)
-        painter.drawGlyphRun(QPointF(1, 0), run);
+    const int width = face_.measure(text, cellHeight(font), font.bold).width();
+    const int x = align == Align::Centre ? rect.left() + (rect.width() - width) / 2 : rect.left();
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    face_.draw(painter, QPoint(x, rect.top()), text, cellHeight(font), font.bold, colour);
+    painter.restore();
 }
 
 } // namespace ui::qt

@@ -1,36 +1,41 @@
 #pragma once
 
 #include "ui/design.h"
-#include "ui/qt/classic_look.h"
+#include "ui/qt/bitmap_face.h"
 
-#include <QRawFont>
+#include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
-
-#include <map>
 
 class QPainter;
 
 namespace ui::qt {
 
-// Text in "MS Sans Serif" at any of its sizes. The face is a set of bitmap
-// strikes (13, 16 and 20 pixels), but Qt's font matching offers only the
-// first of them, so labels are drawn from the strike itself: a raw font
-// loaded at the strike's size. Bold, which the face lacks, is overstruck
-// as in ClassicFont. Without the face, Qt's own fonts draw the text.
+// Every text of the show, labels and button captions alike, in "MS Sans
+// Serif". The face's own strikes draw it when the program carries the face
+// (it is embedded when the program is built); otherwise Qt's fonts stand in.
 class Typeface {
 public:
-    QSize measure(const QString& text, const Font& font);
-    void draw(QPainter& painter, const QRect& rect, Align align, bool wrap, const QString& text, const Font& font);
+    Typeface();
 
-    // The Qt font for `font`, looked up once.
-    const ClassicFont& classic(const Font& font);
+    // The cell of one line of `text`.
+    QSize measure(const QString& text, const Font& font);
+    void draw(QPainter& painter, const QRect& rect, Align align, const QString& text, const Font& font,
+              const QColor& colour);
+
+    // Whether `font` is drawn from the face's strikes; if not, Qt draws it
+    // with qfont().
+    bool ownsStrike(const Font& font) const;
+    QFont qfont(const Font& font) const;
+
+    // Point sizes name the em at 96 dots an inch; the face's strikes are
+    // named by their cell, 1.2 em: 8.25 points is the 13-pixel strike and
+    // 9.75 points the 16-pixel one.
+    static int cellHeight(const Font& font);
 
 private:
-    const QRawFont* strike(const Font& font);
-
-    std::map<std::pair<double, bool>, ClassicFont> fonts_;
-    std::map<int, QRawFont> strikes_;
+    BitmapFace face_;
 };
 
 } // namespace ui::qt

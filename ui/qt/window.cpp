@@ -24,7 +24,6 @@ Window::Window(Events& events, const Panel& clientArea, const char* caption, Tim
       scheduler_([this](const Timer& timer) { events_.tick(timer); })
 {
     setWindowTitle(QString::fromUtf8(caption));
-    setWindowIcon(QIcon(QStringLiteral(":/art/quorvel.ico")));
     const PixelRect client = toPixels(clientArea.bounds());
     setFixedSize(client.width(), client.height());
     build(clientArea, this);
@@ -55,11 +54,10 @@ void Window::build(const Panel& panel, QWidget* parent)
             build(static_cast<const Panel&>(*child), client);
         } else if (child->kind() == Kind::Button) {
             const auto& model = static_cast<const Button&>(*child);
-            const ClassicFont font = toClassicFont(model.design().font);
-            auto* button = new ClassicButton(QString::fromUtf8(model.caption()), font.overstrike, client);
+            auto* button =
+                new ClassicButton(QString::fromUtf8(model.caption()), model.design().font, kit_.typeface, client);
             const PixelRect r = toPixels(model.bounds());
             button->setGeometry(r.x0, r.y0, r.width(), r.height());
-            button->setFont(font.font);
             button->setEnabled(model.enabled());
             connect(button, &QPushButton::clicked, this, [this, &model] {
                 syncClock();
@@ -196,9 +194,17 @@ void Window::centre()
     move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
-void Window::showEvent(QShowEvent* event)
+// The icon is decoded only once the first frame is on the screen: it sits
+// in the window manager's title bar, and decoding it first would hold back
+// the first sight of the window.
+bool Window::event(QEvent* event)
 {
-    QWidget::showEvent(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::UpdateRequest && !iconSet_) {
+        iconSet_ = true;
+        setWindowIcon(QIcon(QStringLiteral(":/art/quorvel.ico")));
+    }
+    return handled;
 }
 
 void Window::moveEvent(QMoveEvent* event)

@@ -52,7 +52,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -77,6 +77,7 @@ private:
     QElapsedTimer clock_;
     bool ended_ = false;
     bool centred_ = false;
+    bool iconSet_ = false;
 };
 
 } // namespace ui::qt
