@@ -91,7 +91,7 @@ done
 echo "bench: start-up step by step, $runs run(s)..." >&2
 for _ in $(seq "$runs"); do
   "$steps" >>"$raw/startup-steps.jsonl" 2>>"$log"
-  for piece in face icon :/art/banner.jpg; do
+  for piece in icon :/art/banner.jpg; do
     "$steps" --piece "$piece" >>"$raw/startup-pieces.jsonl" 2>>"$log"
   done
 done

@@ -1,12 +1,11 @@
 // Where the program's start-up goes: the steps of ui/qt/main.cpp timed one
 // by one in-process, up to the end of the window's first paint, and then,
-// each in a fresh process of its own, what the resources that start-up
-// loads cost on their own: the widget style, the embedded face, the window
-// icon and the start screen's pictures.
+// each in a fresh process of its own, what single resources cost to load:
+// the widget style, the window icon and the pictures.
 //
 //   quorvel_bench_startup_steps            the steps, as one line of JSON
-//   quorvel_bench_startup_steps --piece P  one resource: style, face, icon,
-//                                          banner or a picture's path
+//   quorvel_bench_startup_steps --piece P  one resource: style, icon or a
+//                                          picture's resource path
 
 #include "core/frmSynlig.h"
 #include "ui/qt/classic_look.h"
@@ -14,7 +13,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
 #include <QStyle>
@@ -92,8 +90,6 @@ int piece(int argc, char** argv, std::string_view which)
     const auto at = Clock::now();
     if (which == "style") {
         delete QStyleFactory::create(QStringLiteral("Windows"));
-    } else if (which == "face") {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
     } else if (which == "icon") {
         QIcon(QStringLiteral(":/art/quorvel.ico")).pixmap(32);
     } else if (!QPixmap(QString::fromUtf8(which.data(), static_cast<qsizetype>(which.size()))).isNull()) {
