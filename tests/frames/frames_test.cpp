@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -181,6 +182,43 @@ private slots:
         QCOMPARE(at(f, 79, 139), darkBlue);
         QCOMPARE(at(f, 354, 156), darkBlue);
         QVERIFY(at(f, 356, 150) != darkBlue);
+    }
+
+    // Each tick repaints only part of the window. What is on the screen
+    // after those partial repaints must equal a full fresh paint, or a
+    // repaint missed something it changed (a bar's old edge, a longer
+    // caption, a row of digits).
+    void partialRepaintsLeaveNothingStale_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("step");
+        QTest::newRow("scan") << 21 * 750 << 750;
+        QTest::newRow("installation") << stage_end::scan + 100 * 200 << 200;
+        QTest::newRow("binary stream") << stage_end::install + 199 * 50 << 50;
+        QTest::newRow("deletion") << stage_end::binary + 100 * 200 << 200;
+    }
+
+    void partialRepaintsLeaveNothingStale()
+    {
+        QFETCH(int, ms);
+        QFETCH(int, step);
+        FrameRig rig;
+        rig.click(rig.form.Command1(2));
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            return rig.window.screen()->grabWindow(rig.window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        onScreen();
+        // Step tick by tick up to the last tick of the stage, letting each
+        // partial repaint reach the screen.
+        int elapsed = 0;
+        while (elapsed + step <= ms) {
+            rig.advance(step);
+            elapsed += step;
+            if (elapsed > ms - 30 * step)
+                onScreen();
+        }
+        QCOMPARE(onScreen(), rig.frame().convertToFormat(QImage::Format_RGB32));
     }
 
     // "Information >>" is drawn greyed; "Stäng" and "X" are not.

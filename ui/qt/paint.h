@@ -4,6 +4,7 @@
 #include "ui/qt/pictures.h"
 #include "ui/qt/typeface.h"
 
+#include <QHash>
 #include <QRect>
 
 class QPainter;
@@ -14,6 +15,9 @@ namespace ui::qt {
 struct PaintKit {
     Pictures pictures;
     Typeface typeface;
+    // Where each windowless control was last laid out, so that painting
+    // need not measure captions again to find what a repaint touches.
+    QHash<const Control*, QRect> painted;
 };
 } // namespace ui::qt
 

@@ -32,7 +32,7 @@ protected:
         painter.fillRect(rect(), toQColor(panel_.design().background));
         for (const Control* child : std::views::reverse(panel_.children())) {
             if (child->visible() && child->kind() != Kind::Panel && child->kind() != Kind::Button)
-                if (event->region().intersects(paintedRect(*child, kit_.typeface)))
+                if (event->region().intersects(kit_.painted.value(child)))
                     paintControl(painter, *child, kit_);
         }
     }

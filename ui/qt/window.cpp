@@ -21,7 +21,10 @@ Window::Window(Events& events, const Panel& clientArea, const char* caption, Tim
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       events_(events), clientArea_(clientArea), time_(time),
-      scheduler_([this](const Timer& timer) { events_.tick(timer); })
+      scheduler_([this](const Timer& timer) {
+          events_.tick(timer);
+          flushDamage();
+      })
 {
     setWindowTitle(QString::fromUtf8(caption));
     const PixelRect client = toPixels(clientArea.bounds());
@@ -35,6 +38,7 @@ Window::Window(Events& events, const Panel& clientArea, const char* caption, Tim
         const std::int16_t button = e.button() == Qt::RightButton ? 2 : e.button() == Qt::MiddleButton ? 4 : 1;
         const QPointF at = e.position() * twipsPerPixel;
         events_.mouseDown(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
+        flushDamage();
         rearm();
     });
 
@@ -62,12 +66,13 @@ void Window::build(const Panel& panel, QWidget* parent)
             connect(button, &QPushButton::clicked, this, [this, &model] {
                 syncClock();
                 events_.click(model);
+                flushDamage();
                 rearm();
             });
             widgets_.insert(child, button);
             buttons_.insert(&model, button);
         } else {
-            painted_.insert(child, paintedRect(*child, kit_.typeface));
+            kit_.painted.insert(child, paintedRect(*child, kit_.typeface));
         }
     }
     // Earlier in the layout lies above later: raise from the bottom up.
@@ -80,6 +85,7 @@ void Window::build(const Panel& panel, QWidget* parent)
 void Window::start()
 {
     events_.created();
+    flushDamage();
     centre();
     show();
     rearm();
@@ -100,20 +106,43 @@ void Window::changed(const Control& control, Change change)
         widget->setVisible(control.visible());
         return;
     }
-    repaint(control);
+    touch(control, change);
 }
 
-// Only the pixels the control covered before and covers now.
-void Window::repaint(const Control& control)
+void Window::touch(const Control& control, Change change)
 {
-    const Panel* container = control.container();
-    auto* panel = static_cast<PanelWidget*>(widgets_.value(container));
-    if (!panel)
+    if (touched_.contains(&control))
         return;
-    const QRect now = paintedRect(control, kit_.typeface);
-    QRect& before = painted_[&control];
-    panel->clientArea()->update(before.united(now));
-    before = now;
+    const bool visibleBefore = change == Change::Visible ? !control.visible() : control.visible();
+    touched_.insert(&control, {kit_.painted.value(&control), visibleBefore});
+}
+
+// After each event, repaint what it changed, comparing each touched control
+// as it is now with how it was before: a bar that grew repaints only the
+// columns it gained and its moved edge, though the handler hid and showed
+// it around the change.
+void Window::flushDamage()
+{
+    for (auto it = touched_.cbegin(); it != touched_.cend(); ++it) {
+        const Control& control = *it.key();
+        const Touched& before = it.value();
+        const QRect now = paintedRect(control, kit_.typeface);
+        kit_.painted[&control] = now;
+        auto* panel = static_cast<PanelWidget*>(widgets_.value(control.container()));
+        if (!panel || (!before.visible && !control.visible()))
+            continue;
+        QRect damage = before.rect.united(now);
+        const bool onlyWider = control.kind() == Kind::Shape && before.visible && control.visible() &&
+                               before.rect.left() == now.left() && before.rect.top() == now.top() &&
+                               before.rect.bottom() == now.bottom();
+        if (onlyWider) {
+            const int edge = static_cast<const Shape&>(control).design().borderWidth;
+            const int from = std::min(before.rect.right(), now.right()) - edge;
+            damage = QRect(QPoint(from, now.top()), QPoint(std::max(before.rect.right(), now.right()), now.bottom()));
+        }
+        panel->clientArea()->update(damage);
+    }
+    touched_.clear();
 }
 
 void Window::beep()
@@ -194,15 +223,19 @@ void Window::centre()
     move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
-// The icon is decoded only once the first frame is on the screen: it sits
-// in the window manager's title bar, and decoding it first would hold back
-// the first sight of the window.
+// The icon and the later screens' pictures are decoded only once the first
+// frame is on the screen: decoding them first would hold back the first
+// sight of the window, and decoding a picture in the tick that first shows
+// it would make that tick slow.
 bool Window::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::UpdateRequest && !iconSet_) {
-        iconSet_ = true;
+    if (event->type() == QEvent::UpdateRequest && !firstFrameShown_) {
+        firstFrameShown_ = true;
         setWindowIcon(QIcon(QStringLiteral(":/art/quorvel.ico")));
+        for (Picture p : {Picture::DiskTool, Picture::NewInstaller, Picture::OldInstaller, Picture::Congratulation,
+                          Picture::FaultBox})
+            kit_.pictures.get(p);
     }
     return handled;
 }

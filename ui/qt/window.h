@@ -57,7 +57,8 @@ protected:
 
 private:
     void build(const Panel& panel, QWidget* parent);
-    void repaint(const Control& control);
+    void touch(const Control& control, Change change);
+    void flushDamage();
     void stop();
     Scheduler::Time realNow() const;
     void syncClock();
@@ -71,13 +72,18 @@ private:
     PaintKit kit_;
     QHash<const Control*, QWidget*> widgets_;
     QHash<const Button*, QPushButton*> buttons_;
-    QHash<const Control*, QRect> painted_;
+    // The windowless controls an event has changed, as they were before it.
+    struct Touched {
+        QRect rect;
+        bool visible;
+    };
+    QHash<const Control*, Touched> touched_;
     Scheduler scheduler_;
     QTimer alarm_;
     QElapsedTimer clock_;
     bool ended_ = false;
     bool centred_ = false;
-    bool iconSet_ = false;
+    bool firstFrameShown_ = false;
 };
 
 } // namespace ui::qt
