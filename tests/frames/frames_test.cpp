@@ -184,6 +184,65 @@ private slots:
         QVERIFY(at(f, 356, 150) != darkBlue);
     }
 
+    // The countdown stands at the end of the picture's items line: the same
+    // rows of text, starting just after the line's last word.
+    void countdownEndsTheItemsLine()
+    {
+        FrameRig rig;
+        rig.playTo(stage_end::scan + 1 * 200); // "99 %"
+        const QImage f = rig.frame();
+        const QPoint picture(78, 72); // Mac(6)
+        const QRect items(picture.x() + 100, picture.y() + 39, 150, 18);
+        const QRect countdown(picture.x() + 252, picture.y() + 39, 40, 18);
+        QVERIFY(count(f, items, black) > 50);
+        QVERIFY(count(f, countdown, black) > 20);
+        // The two share their text rows: ink on the same first and last row.
+        const auto inkRows = [&](const QRect& area) {
+            int first = -1;
+            int last = -1;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                if (count(f, QRect(area.left(), y, area.width(), 1), black) > 0) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                }
+            }
+            return std::make_pair(first, last);
+        };
+        QCOMPARE(inkRows(countdown), inkRows(items));
+        // A gap of a few pixels parts the last word from the count.
+        QCOMPARE(count(f, QRect(picture.x() + 246, picture.y() + 39, 5, 18), black), 0);
+    }
+
+    // The fault box's real buttons lie on its empty grey part and on the end
+    // of its title bar, so that picture and buttons read as one dialog.
+    void faultButtonsSitOnThePicture_data()
+    {
+        QTest::addColumn<QRect>("button");
+        QTest::addColumn<QColor>("around");
+        QTest::newRow("Stäng") << QRect(335, 134, 75, 23) << face;
+        QTest::newRow("Information >>") << QRect(331, 163, 81, 23) << face;
+        QTest::newRow("X") << QRect(404, 78, 14, 14) << titleBlue;
+    }
+
+    void faultButtonsSitOnThePicture()
+    {
+        QFETCH(QRect, button);
+        QFETCH(QColor, around);
+        FrameRig rig;
+        rig.playTo(stage_end::deletion);
+        rig.click(rig.form.buttOK);
+        const QImage f = rig.frame();
+        const QRect ring = button.adjusted(-2, -2, 2, 2);
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            QCOMPARE(at(f, x, ring.top()), around);
+            QCOMPARE(at(f, x, ring.bottom()), around);
+        }
+        for (int y = ring.top(); y <= ring.bottom(); ++y) {
+            QCOMPARE(at(f, ring.left(), y), around);
+            QCOMPARE(at(f, ring.right(), y), around);
+        }
+    }
+
     // Each tick repaints only part of the window. What is on the screen
     // after those partial repaints must equal a full fresh paint, or a
     // repaint missed something it changed (a bar's old edge, a longer
