@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The Quorvel benchmark. From the repository's root:
 #
-#   bash bench/run.sh           the whole benchmark, about three minutes
+#   bash bench/run.sh           the whole benchmark, about four minutes
 #   bash bench/run.sh --quick   a short run that only shows the bench still works
 #
 # Builds what it needs into build/, runs everything on a private Xvfb
 # display, prints one table and writes it to bench/results/latest.json and
-# latest.md. A full run also copies the table to bench/RESULTS.md. It exits
-# non-zero only when the benchmark itself failed, never on a missed target.
+# latest.md. A full run also copies the table to bench/RESULTS.md and the
+# README. It exits non-zero only when the benchmark itself failed, never on a
+# missed target.
 set -euo pipefail
 
 quick=0
@@ -116,4 +117,14 @@ if ((!quick)); then
     echo
     cat "$results/latest.md"
   } >bench/RESULTS.md
+  # The README shows the same table, between its two markers.
+  python3 - "$results/latest.md" README.md <<'PY'
+import sys
+table, readme = open(sys.argv[1]).read().strip(), sys.argv[2]
+text = open(readme).read()
+start, end = "<!-- bench:start -->", "<!-- bench:end -->"
+if start in text and end in text:
+    head, rest = text.split(start, 1)
+    open(readme, "w").write(head + start + "\n" + table + "\n" + end + rest.split(end, 1)[1])
+PY
 fi
