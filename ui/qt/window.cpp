@@ -20,7 +20,7 @@ namespace ui::qt {
 Window::Window(Events& events, const Panel& clientArea, const char* caption, Time time)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      events_(events), clientArea_(clientArea), time_(time),
+      events_(events), time_(time),
       scheduler_([this](const Timer& timer) {
           events_.tick(timer);
           flushDamage();
@@ -31,15 +31,13 @@ Window::Window(Events& events, const Panel& clientArea, const char* caption, Tim
     setFixedSize(client.width(), client.height());
     build(clientArea, this);
     static_cast<PanelWidget*>(widgets_.value(&clientArea))->onPress([this](QMouseEvent& e) {
-        syncClock();
         const auto shift = static_cast<std::int16_t>((e.modifiers() & Qt::ShiftModifier ? 1 : 0) |
                                                      (e.modifiers() & Qt::ControlModifier ? 2 : 0) |
                                                      (e.modifiers() & Qt::AltModifier ? 4 : 0));
         const std::int16_t button = e.button() == Qt::RightButton ? 2 : e.button() == Qt::MiddleButton ? 4 : 1;
         const QPointF at = e.position() * twipsPerPixel;
-        events_.mouseDown(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
-        flushDamage();
-        rearm();
+        deliverUserEvent(
+            [&] { events_.mouseDown(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y())); });
     });
 
     alarm_.setSingleShot(true);
@@ -63,12 +61,8 @@ void Window::build(const Panel& panel, QWidget* parent)
             const PixelRect r = toPixels(model.bounds());
             button->setGeometry(r.x0, r.y0, r.width(), r.height());
             button->setEnabled(model.enabled());
-            connect(button, &QPushButton::clicked, this, [this, &model] {
-                syncClock();
-                events_.click(model);
-                flushDamage();
-                rearm();
-            });
+            connect(button, &QPushButton::clicked, this,
+                    [this, &model] { deliverUserEvent([&] { events_.click(model); }); });
             widgets_.insert(child, button);
             buttons_.insert(&model, button);
         } else {
@@ -180,12 +174,16 @@ Scheduler::Time Window::realNow() const
     return std::chrono::nanoseconds(clock_.nsecsElapsed());
 }
 
-// A timer enabled by a click counts from the moment of the click. With
-// virtual time the caller owns the clock.
-void Window::syncClock()
+// An event from the user: a timer it enables counts from this moment (with
+// virtual time the caller owns the clock); what it changes is repainted, and
+// the alarm set for whatever tick is now due next.
+void Window::deliverUserEvent(const std::function<void()>& event)
 {
     if (time_ == Time::Real)
         scheduler_.setNow(realNow());
+    event();
+    flushDamage();
+    rearm();
 }
 
 void Window::deliver()

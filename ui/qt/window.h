@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QPushButton;
 
 namespace ui::qt {
@@ -61,13 +63,12 @@ private:
     void flushDamage();
     void stop();
     Scheduler::Time realNow() const;
-    void syncClock();
+    void deliverUserEvent(const std::function<void()>& event);
     void deliver(); // real time: the alarm went off
     void rearm();
     void centre();
 
     Events& events_;
-    const Panel& clientArea_;
     Time time_;
     PaintKit kit_;
     QHash<const Control*, QWidget*> widgets_;
