@@ -8,7 +8,7 @@ std::string Control::displayName() const
 {
     std::string name = name_;
     if (index_ != noIndex)
-        name += "(" + std::to_string(index_) + ")";
+        name.append("(").append(std::to_string(index_)).append(")");
     return name;
 }
 
