@@ -141,6 +141,14 @@ void paintControl(QPainter& painter, const Control& control, PaintKit& kit)
     }
 }
 
+QRect PaintKit::rectOf(const Control& control)
+{
+    auto it = painted.find(&control);
+    if (it == painted.end())
+        it = painted.insert(&control, paintedRect(control, typeface));
+    return *it;
+}
+
 void paintSunkenEdge(QPainter& p, const QRect& r)
 {
     const auto line = [&](int x1, int y1, int x2, int y2, Colour c) {

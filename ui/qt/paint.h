@@ -16,8 +16,12 @@ struct PaintKit {
     Pictures pictures;
     Typeface typeface;
     // Where each windowless control was last laid out, so that painting
-    // need not measure captions again to find what a repaint touches.
+    // need not measure captions again to find what a repaint touches. A
+    // control is measured when it is first painted or changed, so start-up
+    // measures only the first screen's.
     QHash<const Control*, QRect> painted;
+
+    QRect rectOf(const Control& control);
 };
 } // namespace ui::qt
 

@@ -32,7 +32,7 @@ protected:
         painter.fillRect(rect(), toQColor(panel_.design().background));
         for (const Control* child : std::views::reverse(panel_.children())) {
             if (child->visible() && child->kind() != Kind::Panel && child->kind() != Kind::Button)
-                if (event->region().intersects(kit_.painted.value(child)))
+                if (event->region().intersects(kit_.rectOf(*child)))
                     paintControl(painter, *child, kit_);
         }
     }
@@ -54,6 +54,10 @@ private:
 PanelWidget::PanelWidget(const Panel& panel, PaintKit& kit, QWidget* parent)
     : QWidget(parent), panel_(panel), client_(new ClientArea(panel, kit, this))
 {
+    // The edge and the client area between them paint every pixel, so Qt
+    // need not paint what lies beneath a panel, such as the whole scan
+    // screen under the start screen.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     const PixelRect r = toPixels(panel.bounds());
     setGeometry(r.x0, r.y0, r.width(), r.height());
     const int edge = panel.design().border == Border::Sunken ? sunkenEdgeWidth : 0;

@@ -65,8 +65,6 @@ void Window::build(const Panel& panel, QWidget* parent)
                     [this, &model] { deliverUserEvent([&] { events_.click(model); }); });
             widgets_.insert(child, button);
             buttons_.insert(&model, button);
-        } else {
-            kit_.painted.insert(child, paintedRect(*child, kit_.typeface));
         }
     }
     // Earlier in the layout lies above later: raise from the bottom up.
@@ -108,7 +106,7 @@ void Window::touch(const Control& control, Change change)
     if (touched_.contains(&control))
         return;
     const bool visibleBefore = change == Change::Visible ? !control.visible() : control.visible();
-    touched_.insert(&control, {kit_.painted.value(&control), visibleBefore});
+    touched_.insert(&control, {kit_.rectOf(control), visibleBefore});
 }
 
 // After each event, repaint what it changed, comparing each touched control
@@ -221,19 +219,22 @@ void Window::centre()
     move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
-// The icon and the later screens' pictures are decoded only once the first
-// frame is on the screen: decoding them first would hold back the first
-// sight of the window, and decoding a picture in the tick that first shows
-// it would make that tick slow.
+// The icon and the later screens' pictures are decoded only after the first
+// frame has gone out to the screen: decoding them first would hold back the
+// first sight of the window, and decoding a picture in the tick that first
+// shows it would make that tick slow. The decoding waits for the event loop
+// to come round again, because the frame leaves for the display only then.
 bool Window::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::UpdateRequest && !firstFrameShown_) {
         firstFrameShown_ = true;
-        setWindowIcon(QIcon(QStringLiteral(":/art/quorvel.ico")));
-        for (Picture p : {Picture::DiskTool, Picture::NewInstaller, Picture::OldInstaller, Picture::Congratulation,
-                          Picture::FaultBox})
-            kit_.pictures.get(p);
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(QIcon(QStringLiteral(":/art/quorvel.ico")));
+            for (Picture p : {Picture::DiskTool, Picture::NewInstaller, Picture::OldInstaller,
+                              Picture::Congratulation, Picture::FaultBox})
+                kit_.pictures.get(p);
+        });
     }
     return handled;
 }
