@@ -9,6 +9,7 @@
 #include "core/frmSynlig.h"
 #include "show/json_report.h"
 #include "show/tick_probe.h"
+#include "ui/qt/platform.h"
 #include "ui/qt/classic_look.h"
 #include "ui/qt/window.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
         std::fputs("usage: quorvel_bench_show [--ticks N] [--out FILE]\n", stderr);
         return 2;
     }
+    ui::qt::preparePlatform();
     QApplication app(argc, argv);
     ui::qt::applyClassicLook(app);
 

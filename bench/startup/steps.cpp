@@ -8,6 +8,7 @@
 //                                          picture's resource path
 
 #include "core/frmSynlig.h"
+#include "ui/qt/platform.h"
 #include "ui/qt/classic_look.h"
 #include "ui/qt/window.h"
 
@@ -60,6 +61,7 @@ protected:
 int steps(int argc, char** argv)
 {
     const auto begun = Clock::now();
+    ui::qt::preparePlatform();
     QApplication app(argc, argv);
     const double application = msSince(begun);
     auto at = Clock::now();
@@ -86,6 +88,7 @@ int steps(int argc, char** argv)
 
 int piece(int argc, char** argv, std::string_view which)
 {
+    ui::qt::preparePlatform();
     QApplication app(argc, argv);
     const auto at = Clock::now();
     if (which == "style") {

@@ -47,9 +47,17 @@ const BitmapFace::Strike* BitmapFace::strike(int pixelSize) const
 
 const BitmapFace::Glyph& BitmapFace::glyph(const Strike& strike, char32_t character)
 {
-    const auto key = std::make_pair(strike.index, character);
-    if (const auto it = glyphs_.find(key); it != glyphs_.end())
+    std::optional<Glyph>* slot = nullptr;
+    if (character < 256) {
+        const auto at = static_cast<std::size_t>(strike.index) * 256 + character;
+        if (latin_.size() <= at)
+            latin_.resize((static_cast<std::size_t>(strike.index) + 1) * 256);
+        slot = &latin_[at];
+        if (*slot)
+            return **slot;
+    } else if (const auto it = others_.find({strike.index, character}); it != others_.end()) {
         return it->second;
+    }
 
     Glyph g;
     if (FT_Select_Size(face_, strike.index) == 0 &&
@@ -71,7 +79,9 @@ const BitmapFace::Glyph& BitmapFace::glyph(const Strike& strike, char32_t charac
             }
         }
     }
-    return glyphs_.emplace(key, std::move(g)).first->second;
+    if (slot)
+        return slot->emplace(std::move(g));
+    return others_.emplace(std::make_pair(strike.index, character), std::move(g)).first->second;
 }
 
 QSize BitmapFace::measure(const QString& text, int pixelSize, bool bold)
@@ -89,32 +99,39 @@ void BitmapFace::draw(QPainter& painter, QPoint topLeft, const QString& text, in
                       const QColor& colour)
 {
     const Strike* s = strike(pixelSize);
-    const QSize size = measure(text, pixelSize, bold);
-    if (!s || size.isEmpty())
+    if (!s || text.isEmpty())
         return;
+    std::vector<const Glyph*> glyphs;
+    glyphs.reserve(static_cast<std::size_t>(text.size()));
+    int width = 0;
+    for (const char32_t c : text.toUcs4()) {
+        glyphs.push_back(&glyph(*s, c));
+        width += glyphs.back()->advance + (bold ? 1 : 0);
+    }
     // The whole line as one image in the text's colour, so that it costs one
     // blit however long it is.
-    QImage line(size.width() + 1, size.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage line(width + 1, s->height, QImage::Format_ARGB32_Premultiplied);
     line.fill(Qt::transparent);
     const QRgb ink = colour.rgb();
     int x = 0;
-    for (const char32_t c : text.toUcs4()) {
-        const Glyph& g = glyph(*s, c);
-        for (int strikeOffset = 0; strikeOffset <= (bold ? 1 : 0); ++strikeOffset) {
-            for (int gy = 0; gy < g.mask.height(); ++gy) {
-                const int y = s->ascent - g.top + gy;
-                if (y < 0 || y >= line.height())
+    for (const Glyph* g : glyphs) {
+        for (int gy = 0; gy < g->mask.height(); ++gy) {
+            const int y = s->ascent - g->top + gy;
+            if (y < 0 || y >= line.height())
+                continue;
+            const uchar* in = g->mask.constScanLine(gy);
+            auto* out = reinterpret_cast<QRgb*>(line.scanLine(y));
+            for (int gx = 0; gx < g->mask.width(); ++gx) {
+                if (!in[gx])
                     continue;
-                const uchar* in = g.mask.constScanLine(gy);
-                auto* out = reinterpret_cast<QRgb*>(line.scanLine(y));
-                for (int gx = 0; gx < g.mask.width(); ++gx) {
-                    const int px = x + g.left + gx + strikeOffset;
-                    if (in[gx] && px >= 0 && px < line.width())
-                        out[px] = ink;
-                }
+                const int px = x + g->left + gx;
+                if (px >= 0 && px < line.width())
+                    out[px] = ink;
+                if (bold && px + 1 >= 0 && px + 1 < line.width())
+                    out[px + 1] = ink;
             }
         }
-        x += g.advance + (bold ? 1 : 0);
+        x += g->advance + (bold ? 1 : 0);
     }
     painter.drawImage(topLeft, line);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <map>
+#include <optional>
+#include <vector>
 #include <utility>
 
 class QPainter;
@@ -60,7 +62,9 @@ private:
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     std::map<int, Strike> strikes_; // by cell height
-    std::map<std::pair<int, char32_t>, Glyph> glyphs_;
+    // Latin-1 glyphs in a table, one block of 256 a strike; the rest by key.
+    std::vector<std::optional<Glyph>> latin_;
+    std::map<std::pair<int, char32_t>, Glyph> others_;
 };
 
 } // namespace ui::qt

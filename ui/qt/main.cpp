@@ -1,5 +1,6 @@
 #include "core/frmSynlig.h"
 #include "ui/qt/classic_look.h"
+#include "ui/qt/platform.h"
 #include "ui/qt/window.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
+    ui::qt::preparePlatform();
     QApplication app(argc, argv);
     ui::qt::applyClassicLook(app);
 

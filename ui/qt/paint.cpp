@@ -57,15 +57,15 @@ QRect lineRect(const Line& line)
     return span.adjusted(-w, -w, w, w);
 }
 
-void paintLabel(QPainter& p, const Label& label, Typeface& typeface)
+void paintLabel(QPainter& p, const Label& label, PaintKit& kit)
 {
     const LabelDesign& d = label.design();
-    const QRect rect = labelRect(label, typeface);
+    const QRect rect = kit.rectOf(label);
     if (!d.transparent)
         p.fillRect(rect, toQColor(d.background));
     // A fixed-size label would wrap a caption too long for it; none of the
     // show's captions is.
-    typeface.draw(p, rect, d.align, QString::fromStdString(label.caption()), d.font, toQColor(d.foreground));
+    kit.typeface.draw(p, rect, d.align, QString::fromStdString(label.caption()), d.font, toQColor(d.foreground));
 }
 
 void paintImage(QPainter& p, const Image& image, Pictures& pictures)
@@ -133,7 +133,7 @@ QRect paintedRect(const Control& control, Typeface& typeface)
 void paintControl(QPainter& painter, const Control& control, PaintKit& kit)
 {
     switch (control.kind()) {
-    case Kind::Label: paintLabel(painter, static_cast<const Label&>(control), kit.typeface); break;
+    case Kind::Label: paintLabel(painter, static_cast<const Label&>(control), kit); break;
     case Kind::Image: paintImage(painter, static_cast<const Image&>(control), kit.pictures); break;
     case Kind::Shape: paintShape(painter, static_cast<const Shape&>(control)); break;
     case Kind::Line: paintLine(painter, static_cast<const Line&>(control)); break;

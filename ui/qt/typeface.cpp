@@ -63,8 +63,9 @@ void Typeface::draw(QPainter& painter, const QRect& rect, Align align, const QSt
                          text);
         return;
     }
-    const int width = face_.measure(text, cellHeight(font), font.bold).width();
-    const int x = align == Align::Centre ? rect.left() + (rect.width() - width) / 2 : rect.left();
+    const int x = align == Align::Centre
+                      ? rect.left() + (rect.width() - face_.measure(text, cellHeight(font), font.bold).width()) / 2
+                      : rect.left();
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     face_.draw(painter, QPoint(x, rect.top()), text, cellHeight(font), font.bold, colour);
