@@ -24,7 +24,8 @@ build=build
 results=bench/results
 raw=$results/raw
 
-bash bench/install-deps.sh
+# The test set of packages holds everything the benchmark needs too.
+bash tools/install-deps.sh test >&2
 # Quiet when all is well; the whole output when the build fails.
 build_log=$(mktemp)
 if ! { cmake -S . -B "$build" -G Ninja -DQUORVEL_BENCH=ON &&

@@ -149,39 +149,53 @@ private slots:
         QCOMPARE(count(f, QRect(box.right() + 1, row6, 30, 13), white), 30 * 13);
     }
 
-    // At n = 100 the bar and its stripe reach the picture's progress bar end.
-    void installationBarAtFullWidth()
+    // At n = 100 each bar spans its picture's progress bar: a black edge all
+    // round the fill, ending on the picture's bar end (the installation's
+    // right edge lies on the picture's own outline at x = 78 + 204).
+    void barsAtFullWidth_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QRect>("bar");
+        QTest::addColumn<QColor>("fill");
+        QTest::newRow("installation, Shape1(0)") << stage_end::scan + 100 * 200 << QRect(QPoint(99, 144), QPoint(282, 153))
+                                                 << QColor(0x80, 0x80, 0xFF);
+        QTest::newRow("deletion, Shape2") << stage_end::binary + 100 * 200 << QRect(QPoint(78, 138), QPoint(355, 157))
+                                          << QColor(0, 0, 0xC0);
+    }
+
+    void barsAtFullWidth()
+    {
+        QFETCH(int, ms);
+        QFETCH(QRect, bar);
+        QFETCH(QColor, fill);
+        FrameRig rig;
+        rig.playTo(ms);
+        const QImage f = rig.frame();
+        const int y = bar.top() + 1;
+        QCOMPARE(at(f, bar.left(), y), black);
+        QCOMPARE(at(f, bar.right(), y), black);
+        QCOMPARE(at(f, bar.center().x(), bar.top()), black);
+        QCOMPARE(at(f, bar.center().x(), bar.bottom()), black);
+        QCOMPARE(at(f, bar.left() + 1, y), fill);
+        QCOMPARE(at(f, bar.right() - 1, bar.bottom() - 1), fill);
+        QVERIFY(at(f, bar.right() + 1, y) != fill);
+    }
+
+    // The installation's stripe lies along the bar's middle: pale blue edge,
+    // white core.
+    void installationStripe()
     {
         FrameRig rig;
         rig.playTo(stage_end::scan + 100 * 200);
         const QImage f = rig.frame();
-        const QColor lightBlue(0x80, 0x80, 0xFF);
-        // Shape1(0): columns 99..282, rows 144..153, black edge, light blue fill.
-        QCOMPARE(at(f, 99, 145), black);
-        QCOMPARE(at(f, 282, 145), black);
-        QCOMPARE(at(f, 150, 144), black);
-        QCOMPARE(at(f, 150, 153), black);
-        QCOMPARE(at(f, 100, 145), lightBlue);
-        QCOMPARE(at(f, 281, 152), lightBlue);
-        QVERIFY(at(f, 283, 145) != lightBlue);
-        // Shape1(1) lies above it along its middle: pale blue edge, white core.
-        QCOMPARE(at(f, 150, 146), QColor(0xC0, 0xC0, 0xFF));
+        const QColor paleBlue(0xC0, 0xC0, 0xFF);
+        QCOMPARE(at(f, 150, 146), paleBlue);
         QCOMPARE(at(f, 150, 148), white);
-        QCOMPARE(at(f, 150, 150), QColor(0xC0, 0xC0, 0xFF));
-    }
-
-    void deletionBarAtFullWidth()
-    {
-        FrameRig rig;
-        rig.playTo(stage_end::binary + 100 * 200);
-        const QImage f = rig.frame();
-        const QColor darkBlue(0, 0, 0xC0);
-        // Shape2: columns 78..355, rows 138..157.
-        QCOMPARE(at(f, 78, 150), black);
-        QCOMPARE(at(f, 355, 150), black);
-        QCOMPARE(at(f, 79, 139), darkBlue);
-        QCOMPARE(at(f, 354, 156), darkBlue);
-        QVERIFY(at(f, 356, 150) != darkBlue);
+        QCOMPARE(at(f, 150, 150), paleBlue);
+        // Its right end, at 1495 + 2670 twips: the core, the edge, then the bar.
+        QCOMPARE(at(f, 274, 148), white);
+        QCOMPARE(at(f, 276, 148), paleBlue);
+        QCOMPARE(at(f, 277, 148), QColor(0x80, 0x80, 0xFF));
     }
 
     // The countdown stands at the end of the picture's items line: the same
