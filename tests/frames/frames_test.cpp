@@ -157,10 +157,10 @@ private slots:
         QTest::addColumn<int>("ms");
         QTest::addColumn<QRect>("bar");
         QTest::addColumn<QColor>("fill");
-        QTest::newRow("installation, Shape1(0)") << stage_end::scan + 100 * 200 << QRect(QPoint(99, 144), QPoint(282, 153))
-                                                 << QColor(0x80, 0x80, 0xFF);
-        QTest::newRow("deletion, Shape2") << stage_end::binary + 100 * 200 << QRect(QPoint(78, 138), QPoint(355, 157))
-                                          << QColor(0, 0, 0xC0);
+        QTest::newRow("installation, Shape1(0)")
+            << stage_end::scan + 100 * 200 << QRect(QPoint(99, 144), QPoint(282, 153)) << QColor(0x80, 0x80, 0xFF);
+        QTest::newRow("deletion, Shape2")
+            << stage_end::binary + 100 * 200 << QRect(QPoint(78, 138), QPoint(355, 157)) << QColor(0, 0, 0xC0);
     }
 
     void barsAtFullWidth()
