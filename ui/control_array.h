@@ -28,15 +28,6 @@ public:
     T& operator()(std::int16_t index) { return members_[slot(index)]; }
     const T& operator()(std::int16_t index) const { return members_[slot(index)]; }
 
-    bool has(std::int16_t index) const
-    {
-        for (const T& m : members_) {
-            if (m.index() == index)
-                return true;
-        }
-        return false;
-    }
-
     // Whether the control is one of this array's members.
     bool holds(const void* control) const
     {

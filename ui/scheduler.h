@@ -45,7 +45,6 @@ public:
 
     // The window has ended: no tick is ever delivered again.
     void stop();
-    bool stopped() const { return stopped_; }
 
 private:
     struct Entry {
