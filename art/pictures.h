@@ -1,16 +1,29 @@
-// Where the program finds its pictures and its window icon: Qt resource paths
-// into the files that the quorvel_art library embeds. Linking that library is
-// all it takes for these paths to open.
+// The files of the show's pictures and its window icon, as committed in
+// art/. Each binding embeds these files and finds them by these names.
 #pragma once
+
+#include "ui/design.h"
 
 namespace art {
 
-inline constexpr const char* banner = ":/art/banner.jpg";
-inline constexpr const char* diskTool = ":/art/disktool.gif";
-inline constexpr const char* installerNew = ":/art/installer-new.gif";
-inline constexpr const char* installerOld = ":/art/installer-old.gif";
-inline constexpr const char* congratulation = ":/art/congratulation.jpg";
-inline constexpr const char* faultBox = ":/art/faultbox.gif";
-inline constexpr const char* windowIcon = ":/art/quorvel.ico";
+constexpr const char* fileOf(ui::Picture picture)
+{
+    switch (picture) {
+    case ui::Picture::Banner: return "banner.jpg";
+    case ui::Picture::DiskTool: return "disktool.gif";
+    case ui::Picture::NewInstaller: return "installer-new.gif";
+    case ui::Picture::OldInstaller: return "installer-old.gif";
+    case ui::Picture::Congratulation: return "congratulation.jpg";
+    case ui::Picture::FaultBox: return "faultbox.gif";
+    case ui::Picture::None: break;
+    }
+    return nullptr;
+}
+
+inline constexpr ui::Picture pictures[] = {ui::Picture::Banner,         ui::Picture::DiskTool,
+                                           ui::Picture::NewInstaller,   ui::Picture::OldInstaller,
+                                           ui::Picture::Congratulation, ui::Picture::FaultBox};
+
+inline constexpr const char* windowIcon = "quorvel.ico";
 
 } // namespace art

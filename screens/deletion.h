@@ -9,10 +9,13 @@ namespace screens::deletion {
 
 using namespace ui;
 
+// Timer2's interval, in milliseconds.
+inline constexpr int interval = 200;
+
 inline constexpr Row layout[] = {
     {QUORVEL_CONTROL(boxDelWin), {0, 0, 7170, 4050},
      PanelDesign{.background = colours::windowBackground, .border = Border::None, .visible = false}},
-    {QUORVEL_CONTROL(Timer2), noBounds, TimerDesign{.interval = 200, .enabled = false}},
+    {QUORVEL_CONTROL(Timer2), noBounds, TimerDesign{.interval = interval, .enabled = false}},
     {QUORVEL_CONTROL(Shape2), {1180, 2070, 15, 310}, ShapeDesign{.fill = Colour{0x00C00000}}},
     {QUORVEL_CONTROL(Label2), {1200, 1680, 2205, 240},
      LabelDesign{.caption = "Deleting Windows: 100%",

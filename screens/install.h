@@ -10,10 +10,13 @@ namespace screens::install {
 
 using namespace ui;
 
+// Timer1's interval, in milliseconds.
+inline constexpr int interval = 200;
+
 inline constexpr Row layout[] = {
     {QUORVEL_CONTROL(boxInstMac), {0, 0, 7170, 4050},
      PanelDesign{.background = Colour{0x00FFFFFF}, .border = Border::None, .visible = false}},
-    {QUORVEL_CONTROL(Timer1), noBounds, TimerDesign{.interval = 200, .enabled = false}},
+    {QUORVEL_CONTROL(Timer1), noBounds, TimerDesign{.interval = interval, .enabled = false}},
     {QUORVEL_MEMBER(Shape1, 1), {1495, 2215, 15, 60},
      ShapeDesign{.borderColour = Colour{0x00FFC0C0}, .borderWidth = 2, .fill = Colour{0x00FFFFFF}}},
     {QUORVEL_MEMBER(Shape1, 0), {1490, 2160, 15, 150}, ShapeDesign{.fill = Colour{0x00FF8080}}},

@@ -25,10 +25,13 @@ constexpr LabelDesign legend(const char* caption)
     return {.caption = caption, .autoSize = true};
 }
 
+// tmrSpace's interval, in milliseconds.
+inline constexpr int interval = 750;
+
 inline constexpr Row layout[] = {
     {QUORVEL_CONTROL(boxFriSpace), {0, 0, 6840, 4545}, PanelDesign{}},
     {QUORVEL_CONTROL(Picture2), {810, 1560, 4995, 630}, PanelDesign{.background = white}},
-    {QUORVEL_CONTROL(tmrSpace), noBounds, TimerDesign{.interval = 750, .enabled = false}},
+    {QUORVEL_CONTROL(tmrSpace), noBounds, TimerDesign{.interval = interval, .enabled = false}},
     {QUORVEL_MEMBER(Shape1, 11), {1095, 2850, 195, 195}, legendSquare(red)},
     {QUORVEL_MEMBER(Shape1, 10), {1095, 3150, 195, 195}, legendSquare(blue)},
     {QUORVEL_MEMBER(Shape1, 9), {3690, 2850, 195, 195}, legendSquare(green)},

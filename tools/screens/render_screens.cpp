@@ -1,44 +1,56 @@
-// Renders the seven screens of the show offscreen into PNG files, for the
-// README and for looking at a change: render_screens OUTPUT_FOLDER.
+// Renders the seven screens of the show into PNG files, for the README and
+// for looking at a change: render_screens OUTPUT_FOLDER. No display needed.
 
-#include "support/frame_rig.h"
-#include "ui/qt/classic_look.h"
+#include "core/headless.h"
+#include "core/timeline.h"
+#include "ui/qt/pictures.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
+#include <QImage>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fputs("usage: render_screens OUTPUT_FOLDER\n", stderr);
         return 2;
     }
-    ui::qt::applyClassicLook(app);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
 
-    FrameRig rig;
+    namespace t = core::timeline;
+    ui::qt::Pictures pictures;
+    core::Headless show(pictures);
+    bool ok = true;
     const auto save = [&](const char* name) {
+        const ui::Surface& s = show.frame();
+        const QImage image(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
+                           static_cast<qsizetype>(s.width() * sizeof(ui::Pixel)), QImage::Format_RGB32);
         const QString path = out.filePath(QString::fromLatin1(name));
-        if (!rig.frame().save(path))
+        if (!image.save(path)) {
             std::fprintf(stderr, "render_screens: cannot write %s\n", qPrintable(path));
+            ok = false;
+        }
     };
+    // Each screen at a moment that shows what it does.
+    const auto at = [&](int ms) { show.advance(ms - static_cast<int>(show.clock.now().count() / 1'000'000)); };
 
     save("1-start.png");
-    rig.playTo(21 * 750);
+    show.click(show.show.form.Command1(2));
+    at(21 * t::scan.intervalMs);
     save("2-scan.png");
-    rig.advance(stage_end::scan + 60 * 200 - 21 * 750);
+    at(t::scanEnd + 60 * t::installation.intervalMs);
     save("3-installation.png");
-    rig.advance(stage_end::install - stage_end::scan - 60 * 200 + 120 * 50);
+    at(t::installationEnd + 120 * t::binary.intervalMs);
     save("4-binary.png");
-    rig.advance(stage_end::binary - stage_end::install - 120 * 50 + 70 * 200);
+    at(t::binaryEnd + 70 * t::deletion.intervalMs);
     save("5-deletion.png");
-    rig.advance(stage_end::deletion - stage_end::binary - 70 * 200);
+    at(t::deletionEnd);
     save("6-congratulation.png");
-    rig.click(rig.form.buttOK);
+    show.click(show.show.form.buttOK);
     save("7-fault.png");
-    return 0;
+    return ok ? 0 : 1;
 }

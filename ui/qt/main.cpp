@@ -1,21 +1,14 @@
-#include "core/frmSynlig.h"
-#include "ui/qt/classic_look.h"
+#include "core/show.h"
+#include "ui/qt/pictures.h"
 #include "ui/qt/platform.h"
 #include "ui/qt/window.h"
 
 #include <QApplication>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// The binary stage re-seeds its generator from a high-resolution clock.
-std::uint32_t clockSeed()
-{
-    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 
 bool haveDisplay(int argc, char** argv)
 {
@@ -37,12 +30,11 @@ int main(int argc, char** argv)
     }
     ui::qt::preparePlatform();
     QApplication app(argc, argv);
-    ui::qt::applyClassicLook(app);
 
-    frmSynlig form(clockSeed);
-    ui::qt::Window window(form, form.clientArea(), frmSynlig::caption);
-    form.attach(window);
+    ui::qt::Pictures pictures;
+    ui::qt::Window window(pictures);
+    core::Show show(window, pictures);
     QObject::connect(&window, &ui::qt::Window::ended, &app, [] { QCoreApplication::exit(0); });
-    window.start();
+    window.start(show.runner);
     return QApplication::exec();
 }

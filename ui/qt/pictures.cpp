@@ -1,28 +1,38 @@
 #include "ui/qt/pictures.h"
 
+#include "art/pictures.h"
+
+#include <QImage>
+#include <QImageReader>
+
+#include <cstring>
+
 namespace ui::qt {
 
-QString picturePath(Picture which)
+QString resourcePath(const char* file)
 {
-    switch (which) {
-    case Picture::Banner: return QStringLiteral(":/art/banner.jpg");
-    case Picture::DiskTool: return QStringLiteral(":/art/disktool.gif");
-    case Picture::NewInstaller: return QStringLiteral(":/art/installer-new.gif");
-    case Picture::OldInstaller: return QStringLiteral(":/art/installer-old.gif");
-    case Picture::Congratulation: return QStringLiteral(":/art/congratulation.jpg");
-    case Picture::FaultBox: return QStringLiteral(":/art/faultbox.gif");
-    case Picture::None: break;
-    }
-    return {};
+    return QStringLiteral(":/art/") + QString::fromLatin1(file);
 }
 
-const QPixmap& Pictures::get(Picture which)
+Surface decode(const QString& path)
 {
-    std::optional<QPixmap>& slot = cache_[static_cast<std::size_t>(which)];
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    Surface surface(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(surface.row(y), image.constScanLine(y), static_cast<std::size_t>(image.width()) * sizeof(Pixel));
+    return surface;
+}
+
+const Surface& Pictures::picture(Picture which)
+{
+    std::optional<Surface>& slot = decoded_[static_cast<std::size_t>(which)];
     if (!slot) {
-        slot.emplace();
-        if (which != Picture::None)
-            slot->load(picturePath(which));
+        const char* file = art::fileOf(which);
+        slot.emplace(file ? decode(resourcePath(file)) : Surface{});
     }
     return *slot;
 }

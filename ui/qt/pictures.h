@@ -1,26 +1,28 @@
 #pragma once
 
-#include "ui/design.h"
+#include "ui/pictures.h"
 
-#include <QPixmap>
+#include <QString>
 
 #include <array>
 #include <optional>
 
-// The show's pictures, decoded from the program's resources the first time
-// each is drawn, so that start-up decodes only the banner. A picture that
-// fails to load stays empty and draws nothing.
+// The show's pictures, decoded with Qt's image readers from the files the
+// program embeds, each the first time it is asked for.
 
 namespace ui::qt {
 
-QString picturePath(Picture which);
+QString resourcePath(const char* file);
 
-class Pictures {
+class Pictures final : public PictureSource {
 public:
-    const QPixmap& get(Picture which);
+    const Surface& picture(Picture which) override;
 
 private:
-    std::array<std::optional<QPixmap>, 7> cache_;
+    std::array<std::optional<Surface>, 7> decoded_;
 };
+
+// Any image file as a surface; empty if it cannot be read.
+Surface decode(const QString& path);
 
 } // namespace ui::qt

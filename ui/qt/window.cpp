@@ -1,140 +1,267 @@
 #include "ui/qt/window.h"
 
-#include "ui/qt/classic_button.h"
-#include "ui/qt/classic_look.h"
-#include "ui/qt/paint.h"
-#include "ui/qt/panel_widget.h"
+#include "art/pictures.h"
+#include "ui/qt/accessibility.h"
+#include "ui/qt/pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScreen>
-
-#include <chrono>
-#include <ranges>
 
 namespace ui::qt {
 
-Window::Window(Events& events, const Panel& clientArea, const char* caption, Time time)
+namespace {
+
+std::optional<MouseButton> toModel(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+std::int16_t toModel(Qt::KeyboardModifiers m)
+{
+    return static_cast<std::int16_t>((m & Qt::ShiftModifier ? modifier::shift : 0) |
+                                     (m & Qt::ControlModifier ? modifier::ctrl : 0) |
+                                     (m & Qt::AltModifier ? modifier::alt : 0));
+}
+
+Key toModel(const QKeyEvent& e)
+{
+    switch (e.key()) {
+    case Qt::Key_Tab: return e.modifiers() & Qt::ShiftModifier ? Key::BackTab : Key::Tab;
+    case Qt::Key_Backtab: return Key::BackTab;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Return;
+    case Qt::Key_Escape: return Key::Escape;
+    default: return Key::Other;
+    }
+}
+
+Point toModel(const QPointF& p)
+{
+    // Qt's logical pixels are the model's pixels at every scale.
+    return {p.x(), p.y()};
+}
+
+QRect toQRect(const PixelRect& r)
+{
+    return {r.x0, r.y0, r.width(), r.height()};
+}
+
+} // namespace
+
+Window::Window(Pictures& pictures, Clock clock)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      events_(events), time_(time),
-      scheduler_([this](const Timer& timer) {
-          events_.tick(timer);
-          flushDamage();
-      })
+      pictures_(pictures), clock_(clock)
 {
-    setWindowTitle(QString::fromUtf8(caption));
-    const PixelRect client = toPixels(clientArea.bounds());
-    setFixedSize(client.width(), client.height());
-    build(clientArea, this);
-    static_cast<PanelWidget*>(widgets_.value(&clientArea))->onPress([this](QMouseEvent& e) {
-        const auto shift = static_cast<std::int16_t>((e.modifiers() & Qt::ShiftModifier ? 1 : 0) |
-                                                     (e.modifiers() & Qt::ControlModifier ? 2 : 0) |
-                                                     (e.modifiers() & Qt::AltModifier ? 4 : 0));
-        const std::int16_t button = e.button() == Qt::RightButton ? 2 : e.button() == Qt::MiddleButton ? 4 : 1;
-        const QPointF at = e.position() * twipsPerPixel;
-        deliverUserEvent(
-            [&] { events_.mouseDown(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y())); });
-    });
-
+    // Every pixel is the runner's, so Qt need not clear anything first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
     alarm_.setSingleShot(true);
     alarm_.setTimerType(Qt::PreciseTimer);
-    connect(&alarm_, &QTimer::timeout, this, &Window::deliver);
-    clock_.start();
+    connect(&alarm_, &QTimer::timeout, this, &Window::wake);
+    elapsed_.start();
 }
 
-void Window::build(const Panel& panel, QWidget* parent)
+void Window::start(Runner& runner)
 {
-    auto* widget = new PanelWidget(panel, kit_, parent);
-    widgets_.insert(&panel, widget);
-    QWidget* client = widget->clientArea();
-    for (const Control* child : panel.children()) {
-        if (child->kind() == Kind::Panel) {
-            build(static_cast<const Panel&>(*child), client);
-        } else if (child->kind() == Kind::Button) {
-            const auto& model = static_cast<const Button&>(*child);
-            auto* button =
-                new ClassicButton(QString::fromUtf8(model.caption()), model.design().font, kit_.typeface, client);
-            const PixelRect r = toPixels(model.bounds());
-            button->setGeometry(r.x0, r.y0, r.width(), r.height());
-            button->setEnabled(model.enabled());
-            connect(button, &QPushButton::clicked, this,
-                    [this, &model] { deliverUserEvent([&] { events_.click(model); }); });
-            widgets_.insert(child, button);
-            buttons_.insert(&model, button);
-        }
-    }
-    // Earlier in the layout lies above later: raise from the bottom up.
-    for (const Control* child : std::views::reverse(panel.children())) {
-        if (QWidget* w = widgets_.value(child))
-            w->raise();
-    }
-}
-
-void Window::start()
-{
-    events_.created();
-    flushDamage();
+    runner_ = &runner;
+    setWindowTitle(QStringLiteral("Quorvel"));
+    const Surface& surface = runner.surface();
+    setFixedSize(surface.width(), surface.height());
+    installAccessibility(*this, runner);
+    apply(runner.start(now()));
     centre();
     show();
-    rearm();
 }
 
-QPushButton* Window::buttonFor(const Button& button) const
+Time Window::now() const
 {
-    return buttons_.value(&button);
+    return clock_ == Clock::Real ? Time(elapsed_.nsecsElapsed()) : virtualNow_;
 }
 
-void Window::changed(const Control& control, Change change)
+std::optional<Time> Window::nextDue() const
 {
-    if (change == Change::Enabled) {
-        scheduler_.timerChanged(static_cast<const Timer&>(control));
+    return runner_ ? runner_->nextDue() : std::nullopt;
+}
+
+void Window::advanceTo(Time now)
+{
+    virtualNow_ = now;
+    if (runner_)
+        apply(runner_->advanceTo(now));
+}
+
+void Window::press(const Button& button)
+{
+    if (runner_)
+        apply(runner_->press(button, now()));
+}
+
+void Window::wake()
+{
+    apply(runner_->advanceTo(now()));
+}
+
+// Presents what changed and sets the wake-up for the next tick.
+void Window::apply(const Update& update)
+{
+    for (const PixelRect& r : update.damage) {
+        refreshDevice(r);
+        QWidget::update(toQRect(r));
+    }
+    if (runner_ && runner_->focused() != focused_) {
+        focused_ = runner_->focused();
+        focusMoved(*this, *runner_);
+    }
+    if (clock_ != Clock::Real || !runner_ || runner_->ended())
+        return;
+    if (update.nextDue)
+        alarm_.start(static_cast<int>(waitFor(*update.nextDue, now()).count()));
+    else
+        alarm_.stop();
+}
+
+scale::Ratio Window::ratio() const
+{
+    return scale::fromFactor(devicePixelRatioF());
+}
+
+void Window::refreshDevice(const PixelRect& model)
+{
+    if (ratio_ == scale::Ratio{} || device_.empty())
+        return;
+    const Surface& surface = runner_->surface();
+    scale::present(surface, ratio_, device_,
+                   scale::deviceArea(model, ratio_, surface.width(), surface.height()));
+}
+
+QImage Window::modelImage() const
+{
+    const Surface& s = runner_->surface();
+    return {reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
+            static_cast<qsizetype>(s.width() * sizeof(Pixel)), QImage::Format_RGB32};
+}
+
+QImage Window::presented() const
+{
+    if (ratio_ == scale::Ratio{} || device_.empty())
+        return modelImage().copy();
+    return QImage(reinterpret_cast<const uchar*>(device_.data()), device_.width(), device_.height(),
+                  static_cast<qsizetype>(device_.width() * sizeof(Pixel)), QImage::Format_RGB32)
+        .copy();
+}
+
+void Window::paintEvent(QPaintEvent* event)
+{
+    if (!runner_)
+        return;
+    QPainter painter(this);
+    const scale::Ratio now = ratio();
+    if (now == scale::Ratio{}) {
+        ratio_ = now;
+        device_ = {};
+        painter.drawImage(event->rect(), modelImage(), event->rect());
         return;
     }
-    if (QWidget* widget = widgets_.value(&control)) {
-        widget->setVisible(control.visible());
-        return;
+    // Another scale than last time (the first paint, or a move to another
+    // screen): enlarge the whole surface anew.
+    if (now != ratio_ || device_.empty()) {
+        ratio_ = now;
+        const Surface& s = runner_->surface();
+        device_ = Surface(scale::deviceLength(s.width(), ratio_), scale::deviceLength(s.height(), ratio_));
+        scale::present(s, ratio_, device_, device_.rect());
     }
-    touch(control, change);
+    // Draw device pixels one to one, under Qt's own scaling.
+    const qreal dpr = devicePixelRatioF();
+    painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    const QImage image(reinterpret_cast<const uchar*>(device_.data()), device_.width(), device_.height(),
+                       static_cast<qsizetype>(device_.width() * sizeof(Pixel)), QImage::Format_RGB32);
+    painter.drawImage(QPoint(0, 0), image);
 }
 
-void Window::touch(const Control& control, Change change)
+bool Window::event(QEvent* event)
 {
-    if (touched_.contains(&control))
-        return;
-    const bool visibleBefore = change == Change::Visible ? !control.visible() : control.visible();
-    touched_.insert(&control, {kit_.rectOf(control), visibleBefore});
-}
-
-// After each event, repaint what it changed, comparing each touched control
-// as it is now with how it was before: a bar that grew repaints only the
-// columns it gained and its moved edge, though the handler hid and showed
-// it around the change.
-void Window::flushDamage()
-{
-    for (auto it = touched_.cbegin(); it != touched_.cend(); ++it) {
-        const Control& control = *it.key();
-        const Touched& before = it.value();
-        const QRect now = paintedRect(control, kit_.typeface);
-        kit_.painted[&control] = now;
-        auto* panel = static_cast<PanelWidget*>(widgets_.value(control.container()));
-        if (!panel || (!before.visible && !control.visible()))
-            continue;
-        QRect damage = before.rect.united(now);
-        const bool onlyWider = control.kind() == Kind::Shape && before.visible && control.visible() &&
-                               before.rect.left() == now.left() && before.rect.top() == now.top() &&
-                               before.rect.bottom() == now.bottom();
-        if (onlyWider) {
-            const int edge = static_cast<const Shape&>(control).design().borderWidth;
-            const int from = std::min(before.rect.right(), now.right()) - edge;
-            damage = QRect(QPoint(from, now.top()), QPoint(std::max(before.rect.right(), now.right()), now.bottom()));
+    // Tab belongs to the runner's buttons, not to Qt's focus chain.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
         }
-        panel->clientArea()->update(damage);
     }
-    touched_.clear();
+    const bool handled = QWidget::event(event);
+    // The icon and the later screens' pictures are decoded only after the
+    // first frame has gone out: decoding them first would hold back the
+    // first sight of the window, and decoding a picture in the tick that
+    // first shows it would make that tick slow. The frame leaves for the
+    // display when the event loop comes round again.
+    if (event->type() == QEvent::UpdateRequest && !firstFrameShown_) {
+        firstFrameShown_ = true;
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(QIcon(resourcePath(art::windowIcon)));
+            for (Picture p : art::pictures)
+                pictures_.picture(p);
+        });
+    }
+    return handled;
+}
+
+void Window::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (const auto button = toModel(event->button()))
+        apply(runner_->pointerDown(toModel(event->position()), *button, toModel(event->modifiers()), now()));
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    apply(runner_->pointerMove(toModel(event->position())));
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (const auto button = toModel(event->button()))
+        apply(runner_->pointerUp(toModel(event->position()), *button, now()));
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (!event->isAutoRepeat())
+        apply(runner_->keyDown(toModel(*event), now()));
+}
+
+void Window::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (!event->isAutoRepeat())
+        apply(runner_->keyUp(toModel(*event), now()));
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (runner_)
+        runner_->close();
 }
 
 void Window::beep()
@@ -144,65 +271,9 @@ void Window::beep()
 
 void Window::end()
 {
-    stop();
+    alarm_.stop();
     hide();
     emit ended();
-}
-
-void Window::stop()
-{
-    if (ended_)
-        return;
-    ended_ = true;
-    scheduler_.stop();
-    alarm_.stop();
-}
-
-void Window::closeEvent(QCloseEvent* event)
-{
-    const bool wasRunning = !ended_;
-    stop();
-    event->accept();
-    if (wasRunning)
-        emit ended();
-}
-
-Scheduler::Time Window::realNow() const
-{
-    return std::chrono::nanoseconds(clock_.nsecsElapsed());
-}
-
-// An event from the user: a timer it enables counts from this moment (with
-// virtual time the caller owns the clock); what it changes is repainted, and
-// the alarm set for whatever tick is now due next.
-void Window::deliverUserEvent(const std::function<void()>& event)
-{
-    if (time_ == Time::Real)
-        scheduler_.setNow(realNow());
-    event();
-    flushDamage();
-    rearm();
-}
-
-void Window::deliver()
-{
-    scheduler_.advanceTo(realNow());
-    rearm();
-}
-
-// Wake when the next tick is due, rounding up to Qt's millisecond timers
-// so the wake-up is never early.
-void Window::rearm()
-{
-    if (time_ != Time::Real || ended_)
-        return;
-    const auto due = scheduler_.nextDue();
-    if (!due) {
-        alarm_.stop();
-        return;
-    }
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - realNow());
-    alarm_.start(std::max<int>(0, static_cast<int>(wait.count())));
 }
 
 // Centre the whole window, frame and all, on its screen. Before the window
@@ -217,26 +288,6 @@ void Window::centre()
     const QRect frame = frameGeometry();
     // move() places the frame's top-left corner.
     move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
-}
-
-// The icon and the later screens' pictures are decoded only after the first
-// frame has gone out to the screen: decoding them first would hold back the
-// first sight of the window, and decoding a picture in the tick that first
-// shows it would make that tick slow. The decoding waits for the event loop
-// to come round again, because the frame leaves for the display only then.
-bool Window::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::UpdateRequest && !firstFrameShown_) {
-        firstFrameShown_ = true;
-        QTimer::singleShot(0, this, [this] {
-            setWindowIcon(QIcon(QStringLiteral(":/art/quorvel.ico")));
-            for (Picture p : {Picture::DiskTool, Picture::NewInstaller, Picture::OldInstaller,
-                              Picture::Congratulation, Picture::FaultBox})
-                kit_.pictures.get(p);
-        });
-    }
-    return handled;
 }
 
 void Window::moveEvent(QMoveEvent* event)

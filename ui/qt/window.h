@@ -1,88 +1,87 @@
 #pragma once
 
-#include "ui/controls.h"
-#include "ui/events.h"
-#include "ui/host.h"
-#include "ui/qt/paint.h"
-#include "ui/scheduler.h"
+#include "ui/runner.h"
+#include "ui/scale.h"
 
 #include <QElapsedTimer>
-#include <QHash>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
-class QPushButton;
-
 namespace ui::qt {
 
-class PanelWidget;
+class Pictures;
 
-// The show's window on the desktop: the only place where the model meets
-// Qt's widgets. It builds a widget for every panel and button, repaints
-// exactly what each change touches, turns clicks, presses and timer ticks
-// into the model's events, and implements the beep and the end.
+// The show's window on a Qt desktop. It only shows: it presents the
+// runner's surface, reports the user's input and the time to the runner,
+// wakes when the runner says the next tick is due, and provides the beep
+// and the end. How anything looks and when anything happens is the
+// runner's.
 //
-// Ticks come from the scheduler. In real time a single precise Qt timer
-// wakes the program when the next tick is due; with virtual time (for the
-// tests' rendered frames) nothing wakes by itself and the caller advances
-// the scheduler.
-class Window final : public QWidget, public Host {
+// In real time a single precise Qt timer wakes the window for the next
+// tick. With virtual time (tests, tools) nothing wakes by itself: the
+// caller moves time on through advanceTo().
+class Window final : public QWidget, public Platform {
     Q_OBJECT
 
 public:
-    enum class Time { Real, Virtual };
+    enum class Clock { Real, Virtual };
 
-    Window(Events& events, const Panel& clientArea, const char* caption, Time time = Time::Real);
+    explicit Window(Pictures& pictures, Clock clock = Clock::Real);
 
-    // Raise the created event, then show the window centred on the screen.
-    void start();
+    // Takes over the runner: sizes the window to its surface, starts it,
+    // then shows the window centred on the screen.
+    void start(Runner& runner);
 
-    Scheduler& scheduler() { return scheduler_; }
-    // The button widget of a model button, for tests that click it.
-    QPushButton* buttonFor(const Button& button) const;
+    // Virtual time.
+    std::optional<Time> nextDue() const;
+    void advanceTo(Time now);
 
-    // Host
-    void changed(const Control& control, Change change) override;
+    // Platform
     void beep() override;
     void end() override;
 
+    // A button's press action, for assistive technology.
+    void press(const Button& button);
+
+    // The window as presented, in device pixels.
+    QImage presented() const;
+
 signals:
-    // The show is over: "Avbryt", "Stäng", "X" or the close control.
+    // The show is over: "Avbryt", "Stäng", "X", the close control.
     void ended();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void build(const Panel& panel, QWidget* parent);
-    void touch(const Control& control, Change change);
-    void flushDamage();
-    void stop();
-    Scheduler::Time realNow() const;
-    void deliverUserEvent(const std::function<void()>& event);
-    void deliver(); // real time: the alarm went off
-    void rearm();
+    Time now() const;
+    void apply(const Update& update);
+    void wake();
     void centre();
+    QImage modelImage() const;
+    scale::Ratio ratio() const;
+    void refreshDevice(const PixelRect& model);
 
-    Events& events_;
-    Time time_;
-    PaintKit kit_;
-    QHash<const Control*, QWidget*> widgets_;
-    QHash<const Button*, QPushButton*> buttons_;
-    // The windowless controls an event has changed, as they were before it.
-    struct Touched {
-        QRect rect;
-        bool visible;
-    };
-    QHash<const Control*, Touched> touched_;
-    Scheduler scheduler_;
+    Pictures& pictures_;
+    Clock clock_;
+    Runner* runner_ = nullptr;
+    QElapsedTimer elapsed_;
+    Time virtualNow_{};
     QTimer alarm_;
-    QElapsedTimer clock_;
-    bool ended_ = false;
+    // The surface enlarged for a screen with more than one device pixel to
+    // a model pixel; empty at 100 %.
+    scale::Ratio ratio_;
+    Surface device_;
+    const Button* focused_ = nullptr;
     bool centred_ = false;
     bool firstFrameShown_ = false;
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/show.h"
+#include "ui/virtual_clock.h"
+
+// The show without a screen, on virtual time: for the tests, the tools that
+// render its frames and the benchmark. Clicks go through the runner as a
+// mouse would make them, ticks come from the same scheduler as in the
+// program, and the frame is the runner's own surface.
+
+namespace core {
+
+class Headless final : public ui::Platform {
+public:
+    // The binary stage's seeds count up from `firstSeed`, so a run is
+    // repeatable.
+    explicit Headless(ui::PictureSource& pictures, std::uint32_t firstSeed = 1)
+        : show(*this, pictures, [this] { return nextSeed++; }), nextSeed(firstSeed)
+    {
+        show.runner.start(clock.now());
+    }
+
+    // A left click in the middle of the button.
+    void click(const ui::Button& button)
+    {
+        const ui::PixelRect r = ui::onWindow(button);
+        const ui::Point at{(r.x0 + r.x1) / 2.0, (r.y0 + r.y1) / 2.0};
+        show.runner.pointerDown(at, ui::MouseButton::Left, ui::modifier::none, clock.now());
+        show.runner.pointerUp(at, ui::MouseButton::Left, clock.now());
+    }
+
+    void advance(int milliseconds) { clock.advance(std::chrono::milliseconds(milliseconds)); }
+
+    // "Börja", then `milliseconds` of the timed stages.
+    void playTo(int milliseconds)
+    {
+        click(show.form.Command1(2));
+        advance(milliseconds);
+    }
+
+    const ui::Surface& frame() const { return show.runner.surface(); }
+
+    void beep() override { ++beeps; }
+    void end() override { ended = true; }
+
+    Show show;
+    std::uint32_t nextSeed;
+    ui::VirtualClock<ui::Runner> clock{show.runner};
+    int beeps = 0;
+    bool ended = false;
+};
+
+} // namespace core

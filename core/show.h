@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/frmSynlig.h"
+#include "ui/runner.h"
+
+#include <cstdint>
+
+// The show put together, the one way every program around it does: the
+// window frmSynlig with all its controls, run by a Runner for a binding
+// that provides the platform's beep, end and pictures.
+//
+// To run it: construct it, call runner.start(now), then report the time and
+// the user's input to the runner and present what it returns.
+
+namespace core {
+
+// The binary stage's seeds: a high-resolution clock, read at every tick
+// that changes a row.
+std::uint32_t clockSeed();
+
+class Show {
+public:
+    Show(ui::Platform& platform, ui::PictureSource& pictures, frmSynlig::SeedSource seeds = clockSeed)
+        : form(std::move(seeds)), runner(form, form.clientArea(), platform, pictures)
+    {
+        form.attach(runner.host());
+    }
+    Show(const Show&) = delete;
+    Show& operator=(const Show&) = delete;
+
+    frmSynlig form;
+    ui::Runner runner;
+};
+
+} // namespace core

@@ -1,0 +1,334 @@
+#include "ui/painter.h"
+
+#include "ui/text.h"
+
+#include <ranges>
+
+namespace ui {
+
+namespace {
+
+constexpr int sunkenEdge = 2;
+// The dotted focus rectangle lies this far inside a button's edge.
+constexpr int focusInset = 3;
+
+PixelRect box(const Control& control)
+{
+    return toPixels(control.bounds());
+}
+
+int edgeOf(const Panel& panel)
+{
+    return panel.design().border == Border::Sunken ? sunkenEdge : 0;
+}
+
+// A pen `width` pixels wide on pixel `centre`, the extra pixel of an even
+// width falling before it.
+int bandStart(int centre, int width)
+{
+    return centre - width / 2;
+}
+
+bool paintsOnPanel(Kind kind)
+{
+    return kind != Kind::Panel && kind != Kind::Button && kind != Kind::Timer;
+}
+
+// One ring of a bevel: the top row and left column in `topLeft`, the bottom
+// row and right column, which own the corners, in `bottomRight`.
+void ring(Surface& s, const PixelRect& r, const PixelRect& clip, Pixel topLeft, Pixel bottomRight)
+{
+    s.fill(intersected({r.x0, r.y0, r.x1 - 1, r.y0 + 1}, clip), topLeft);
+    s.fill(intersected({r.x0, r.y0, r.x0 + 1, r.y1 - 1}, clip), topLeft);
+    s.fill(intersected({r.x0, r.y1 - 1, r.x1, r.y1}, clip), bottomRight);
+    s.fill(intersected({r.x1 - 1, r.y0, r.x1, r.y1}, clip), bottomRight);
+}
+
+PixelRect inset(const PixelRect& r, int by)
+{
+    return {r.x0 + by, r.y0 + by, r.x1 - by, r.y1 - by};
+}
+
+void paintLabel(Surface& s, const Label& label, const PixelRect& at, const PixelRect& clip)
+{
+    const LabelDesign& d = label.design();
+    const PixelRect area = intersected(at, clip);
+    if (isEmpty(area))
+        return;
+    if (!d.transparent)
+        s.fill(area, toPixel(d.background));
+    // A fixed-size label would wrap a caption too long for it; none of the
+    // show's captions is, so every caption is one line from the top.
+    int x = at.x0;
+    if (d.align == Align::Centre)
+        x += (at.width() - text::measure(label.caption(), d.font).width) / 2;
+    text::draw(s, x, at.y0, label.caption(), d.font, toPixel(d.foreground), area);
+}
+
+// A picture's pixel laid over the window: GIF pictures may leave pixels
+// transparent, and what lies beneath shows there.
+void over(Pixel& out, Pixel in)
+{
+    if (in >= 0x80000000u)
+        out = in | 0xFF000000u;
+}
+
+// Nearest neighbour, each target pixel taking the source pixel under its
+// centre, reckoned in 16.16 fixed point.
+void stretch(Surface& s, const Surface& picture, const PixelRect& at, const PixelRect& clip)
+{
+    const PixelRect area = intersected(at, clip);
+    if (isEmpty(area) || picture.empty())
+        return;
+    const auto step = [](int from, int to) { return static_cast<int>(65536.0 * from / to); };
+    const int dx = step(picture.width(), at.width());
+    const int dy = step(picture.height(), at.height());
+    for (int y = area.y0; y < area.y1; ++y) {
+        const int sy = std::min(((y - at.y0) * dy + dy / 2) >> 16, picture.height() - 1);
+        const Pixel* in = picture.row(sy);
+        Pixel* out = s.row(y);
+        for (int x = area.x0; x < area.x1; ++x)
+            over(out[x], in[std::min(((x - at.x0) * dx + dx / 2) >> 16, picture.width() - 1)]);
+    }
+}
+
+void paintImage(Surface& s, const Image& image, PictureSource& pictures, const PixelRect& at,
+                const PixelRect& clip)
+{
+    const Surface& picture = pictures.picture(image.design().picture);
+    if (image.design().stretch) {
+        stretch(s, picture, at, clip);
+        return;
+    }
+    const PixelRect area = intersected(intersected(at, clip), translated(picture.rect(), at.x0, at.y0));
+    for (int y = area.y0; y < area.y1; ++y) {
+        const Pixel* in = picture.row(y - at.y0) + (area.x0 - at.x0);
+        Pixel* out = s.row(y) + area.x0;
+        for (int x = 0; x < area.width(); ++x)
+            over(out[x], in[x]);
+    }
+}
+
+void paintShape(Surface& s, const Shape& shape, const PixelRect& b, const PixelRect& clip)
+{
+    const ShapeDesign& d = shape.design();
+    if (d.fill)
+        s.fill(intersected(b, clip), toPixel(*d.fill));
+    const int w = d.borderWidth;
+    if (w <= 0 || isEmpty(b))
+        return;
+    const Pixel border = toPixel(d.borderColour);
+    const int left = bandStart(b.x0, w);
+    const int right = bandStart(b.x1 - 1, w);
+    const int top = bandStart(b.y0, w);
+    const int bottom = bandStart(b.y1 - 1, w);
+    s.fill(intersected({left, top, right + w, top + w}, clip), border);
+    s.fill(intersected({left, bottom, right + w, bottom + w}, clip), border);
+    s.fill(intersected({left, top, left + w, bottom + w}, clip), border);
+    s.fill(intersected({right, top, right + w, bottom + w}, clip), border);
+}
+
+void paintLine(Surface& s, const Line& line, const PixelRect& at, int originX, int originY, const PixelRect& clip)
+{
+    const LineDesign& d = line.design();
+    const Pixel colour = toPixel(d.colour);
+    if (d.x1 == d.x2 || d.y1 == d.y2) {
+        s.fill(intersected(at, clip), colour);
+        return;
+    }
+    // A slanting line: a square pen stepped along it.
+    int x = pixelEdge(d.x1), y = pixelEdge(d.y1);
+    const int x2 = pixelEdge(d.x2), y2 = pixelEdge(d.y2);
+    const int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
+    const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
+    for (int err = dx + dy;;) {
+        const int px = originX + bandStart(x, d.width), py = originY + bandStart(y, d.width);
+        s.fill(intersected({px, py, px + d.width, py + d.width}, clip), colour);
+        if (x == x2 && y == y2)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void paintButton(Surface& s, const Button& button, const PixelRect& r, const PixelRect& clip, const ButtonLook& look)
+{
+    const PixelRect area = intersected(r, clip);
+    if (isEmpty(area))
+        return;
+    const Pixel highlight = toPixel(colours::buttonHighlight);
+    const Pixel light = toPixel(colours::light);
+    const Pixel shadow = toPixel(colours::buttonShadow);
+    const Pixel dark = toPixel(colours::darkShadow);
+    const bool pressed = look.pressed == &button;
+    s.fill(area, toPixel(colours::buttonFace));
+    if (pressed) {
+        ring(s, r, area, dark, highlight);
+        ring(s, inset(r, 1), area, shadow, light);
+    } else {
+        ring(s, r, area, highlight, dark);
+        ring(s, inset(r, 1), area, light, shadow);
+    }
+
+    const Font& font = button.design().font;
+    const text::Size size = text::measure(button.caption(), font);
+    const int shift = pressed ? 1 : 0;
+    const int x = r.x0 + r.width() / 2 - size.width / 2 + shift;
+    const int y = r.y0 + (r.height() - size.height) / 2 + shift;
+    const PixelRect inside = intersected(inset(r, sunkenEdge), area);
+    if (button.enabled()) {
+        text::draw(s, x, y, button.caption(), font, toPixel(colours::buttonText), inside);
+    } else {
+        // Greyed as the classic desktop greys it: embossed, a highlight a
+        // pixel down and right with the shadow colour over it.
+        text::draw(s, x + 1, y + 1, button.caption(), font, highlight, inside);
+        text::draw(s, x, y, button.caption(), font, shadow, inside);
+    }
+
+    if (look.focused == &button) {
+        // Dotted, every other pixel inverted, on the window's checkerboard.
+        const PixelRect f = inset(r, focusInset);
+        const auto dot = [&](int x, int y) {
+            if (((x + y) & 1) == 0 && contains(area, x, y))
+                s.set(x, y, s.at(x, y) ^ 0x00FFFFFFu);
+        };
+        for (int x = f.x0; x < f.x1; ++x) {
+            dot(x, f.y0);
+            if (f.y1 - 1 > f.y0)
+                dot(x, f.y1 - 1);
+        }
+        for (int y = f.y0 + 1; y < f.y1 - 1; ++y) {
+            dot(f.x0, y);
+            if (f.x1 - 1 > f.x0)
+                dot(f.x1 - 1, y);
+        }
+    }
+}
+
+void paintPanel(Surface& s, const Panel& panel, const PixelRect& at, const PixelRect& clip, PictureSource& pictures,
+                const ButtonLook& look);
+
+void paintChild(Surface& s, const Control& child, int originX, int originY, const PixelRect& clip,
+                PictureSource& pictures, const ButtonLook& look)
+{
+    const PixelRect at = translated(extent(child), originX, originY);
+    switch (child.kind()) {
+    case Kind::Panel: paintPanel(s, static_cast<const Panel&>(child), at, clip, pictures, look); break;
+    case Kind::Button: paintButton(s, static_cast<const Button&>(child), at, clip, look); break;
+    case Kind::Label: paintLabel(s, static_cast<const Label&>(child), at, clip); break;
+    case Kind::Image: paintImage(s, static_cast<const Image&>(child), pictures, at, clip); break;
+    case Kind::Shape: paintShape(s, static_cast<const Shape&>(child), translated(box(child), originX, originY), clip); break;
+    case Kind::Line: paintLine(s, static_cast<const Line&>(child), at, originX, originY, clip); break;
+    case Kind::Timer: break;
+    }
+}
+
+void paintPanel(Surface& s, const Panel& panel, const PixelRect& at, const PixelRect& clip, PictureSource& pictures,
+                const ButtonLook& look)
+{
+    const PixelRect visible = intersected(at, clip);
+    if (isEmpty(visible))
+        return;
+    const PixelRect client = inset(at, edgeOf(panel));
+    const PixelRect inner = intersected(client, visible);
+    s.fill(inner, toPixel(panel.design().background));
+    if (edgeOf(panel) > 0) {
+        // Sunken: shadow and highlight outside, dark shadow and light inside.
+        ring(s, at, visible, toPixel(colours::buttonShadow), toPixel(colours::buttonHighlight));
+        ring(s, inset(at, 1), visible, toPixel(colours::darkShadow), toPixel(colours::light));
+    }
+    if (isEmpty(inner))
+        return;
+    const auto& children = panel.children();
+    for (const bool upperLayer : {false, true}) {
+        for (const Control* child : std::views::reverse(children)) {
+            if (child->visible() && paintsOnPanel(child->kind()) != upperLayer)
+                paintChild(s, *child, client.x0, client.y0, inner, pictures, look);
+        }
+    }
+}
+
+} // namespace
+
+PixelRect extent(const Control& control)
+{
+    const PixelRect b = box(control);
+    switch (control.kind()) {
+    case Kind::Label: {
+        const auto& label = static_cast<const Label&>(control);
+        if (!label.design().autoSize)
+            return b;
+        // An auto-size label keeps its left and top and takes its caption's cell.
+        const text::Size size = text::measure(label.caption(), label.design().font);
+        return {b.x0, b.y0, b.x0 + size.width, b.y0 + size.height};
+    }
+    case Kind::Shape: {
+        const int w = static_cast<const Shape&>(control).design().borderWidth;
+        if (w <= 0)
+            return b;
+        return {b.x0 - w / 2, b.y0 - w / 2, b.x1 + (w - 1) / 2, b.y1 + (w - 1) / 2};
+    }
+    case Kind::Line: {
+        const LineDesign& d = static_cast<const Line&>(control).design();
+        const int w = d.width;
+        if (d.x1 == d.x2) {
+            const int top = pixelEdge(std::min(d.y1, d.y2));
+            const int bottom = pixelEdge(std::max(d.y1, d.y2));
+            const int left = bandStart(pixelEdge(d.x1), w);
+            return {left, top, left + w, bottom};
+        }
+        if (d.y1 == d.y2) {
+            const int left = pixelEdge(std::min(d.x1, d.x2));
+            const int right = pixelEdge(std::max(d.x1, d.x2));
+            const int top = bandStart(pixelEdge(d.y1), w);
+            return {left, top, right, top + w};
+        }
+        const int x0 = std::min(pixelEdge(d.x1), pixelEdge(d.x2)), x1 = std::max(pixelEdge(d.x1), pixelEdge(d.x2));
+        const int y0 = std::min(pixelEdge(d.y1), pixelEdge(d.y2)), y1 = std::max(pixelEdge(d.y1), pixelEdge(d.y2));
+        return {bandStart(x0, w), bandStart(y0, w), bandStart(x1, w) + w, bandStart(y1, w) + w};
+    }
+    default: return b;
+    }
+}
+
+PixelRect clientOnWindow(const Panel& panel)
+{
+    PixelRect r = box(panel);
+    if (const Panel* container = panel.container()) {
+        const PixelRect outer = clientOnWindow(*container);
+        r = translated(r, outer.x0, outer.y0);
+    }
+    return inset(r, edgeOf(panel));
+}
+
+PixelRect onWindow(const Control& control)
+{
+    const Panel* container = control.container();
+    if (!container)
+        return box(control);
+    const PixelRect client = clientOnWindow(*container);
+    return translated(extent(control), client.x0, client.y0);
+}
+
+PixelRect visibleArea(const Control& control)
+{
+    PixelRect area{-(1 << 20), -(1 << 20), 1 << 20, 1 << 20};
+    for (const Panel* p = control.container(); p; p = p->container())
+        area = intersected(area, clientOnWindow(*p));
+    return area;
+}
+
+void paint(Surface& surface, const Panel& window, const PixelRect& area, PictureSource& pictures,
+           const ButtonLook& look)
+{
+    paintPanel(surface, window, box(window), intersected(area, surface.rect()), pictures, look);
+}
+
+} // namespace ui

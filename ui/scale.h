@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/surface.h"
+
+// The window on a screen that has more than one device pixel to each of the
+// show's pixels.
+//
+// At a whole scale every model pixel becomes a uniform block. At a scale in
+// between (125 %, 150 %) the model is enlarged by whole blocks to the next
+// whole scale and then reduced smoothly to the device's size, which comes
+// to averaging, for each device pixel, the model pixels under it by the
+// area each covers: bitmap text and one-pixel bevels stay sharp, no edge
+// blurs over more than one device pixel, and the colour of each device
+// pixel depends only on the model pixels under it, so repainting part of
+// the window gives the same pixels as repainting all of it.
+
+namespace ui::scale {
+
+// Device pixels to a model pixel, as a fraction.
+struct Ratio {
+    int num = 1;
+    int den = 1;
+    constexpr bool operator==(const Ratio&) const = default;
+};
+
+// From a desktop's dots an inch (96 is 100 %) or a device pixel ratio.
+Ratio fromDpi(int dpi);
+Ratio fromFactor(double factor);
+
+// The device length of `modelLength` pixels, rounded to the nearest.
+int deviceLength(int modelLength, Ratio ratio);
+
+// The device pixels whose colours depend on the model pixels in `changed`,
+// for a model of the given size.
+PixelRect deviceArea(const PixelRect& changed, Ratio ratio, int modelWidth, int modelHeight);
+
+// The model pixel under a device position.
+double toModel(double device, Ratio ratio);
+
+// Recomputes `area` of `device` from `model`.
+void present(const Surface& model, Ratio ratio, Surface& device, const PixelRect& area);
+
+} // namespace ui::scale
