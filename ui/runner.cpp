@@ -44,14 +44,15 @@ std::chrono::milliseconds waitFor(Time due, Time now)
 
 Runner::Runner(Events& events, const Panel& window, Platform& platform, PictureSource& pictures)
     : events_(events), window_(window), platform_(platform), pictures_(pictures),
-      scheduler_([this](const Timer& timer) { events_.tick(timer); }),
-      surface_(toPixels(window.bounds()).width(), toPixels(window.bounds()).height())
+      scheduler_([this](const Timer& timer) { events_.tick(timer); })
 {
-    collectButtons(window_, buttons_);
 }
 
 Update Runner::start(Time now)
 {
+    const PixelRect size = toPixels(window_.bounds());
+    surface_ = Surface(size.width(), size.height());
+    collectButtons(window_, buttons_);
     std::vector<const Control*> controls;
     collectControls(window_, controls);
     for (const Control* c : controls)

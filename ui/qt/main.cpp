@@ -34,7 +34,6 @@ int main(int argc, char** argv)
     ui::qt::Pictures pictures;
     ui::qt::Window window(pictures);
     core::Show show(window, pictures);
-    QObject::connect(&window, &ui::qt::Window::ended, &app, [] { QCoreApplication::exit(0); });
     window.start(show.runner);
     return QApplication::exec();
 }
