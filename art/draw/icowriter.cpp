@@ -68,29 +68,55 @@ void writeFile(const QByteArray& bytes, const QString& path)
     }
 }
 
-// One 32-bit image: a bitmap info header (its height counts the colour
-// bitmap and the mask together), blue-green-red-alpha rows from the bottom
-// up, then the mask, one bit a pixel, each row padded to four bytes.
+// A bitmap info header. Its height counts the colour bitmap and the mask
+// together, hence twice the icon's height; no colours used means all the
+// palette's.
+void bitmapInfoHeader(QByteArray& out, int side, int bitsPerPixel, int bitmapBytes)
+{
+    put32(out, headerBytes);
+    put32(out, side);
+    put32(out, side * 2);
+    put16(out, 1);
+    put16(out, bitsPerPixel);
+    put32(out, 0); // uncompressed
+    put32(out, bitmapBytes);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+}
+
+int maskRowBytes(int side)
+{
+    return ((side + 31) / 32) * 4;
+}
+
+// The transparency mask, one bit a pixel from the bottom row up, each row
+// padded to four bytes; a set bit lets the screen show through.
+template <typename Transparent>
+void mask(QByteArray& out, int side, Transparent transparent)
+{
+    for (int y = side - 1; y >= 0; --y) {
+        QByteArray row(maskRowBytes(side), char(0));
+        for (int x = 0; x < side; ++x) {
+            if (transparent(x, y)) {
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+            }
+        }
+        out.append(row);
+    }
+}
+
+// One 32-bit image: the header, blue-green-red-alpha rows from the bottom
+// up, then the mask.
 QByteArray trueColourImage(const QImage& picture)
 {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    const int width = argb.width();
-    const int height = argb.height();
-    const int maskRowBytes = ((width + 31) / 32) * 4;
+    const int side = argb.width();
     QByteArray out;
-    put32(out, headerBytes);
-    put32(out, width);
-    put32(out, height * 2);
-    put16(out, 1);
-    put16(out, 32);
-    put32(out, 0); // uncompressed
-    put32(out, width * height * 4 + maskRowBytes * height);
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, 0);
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
+    bitmapInfoHeader(out, side, 32, side * side * 4 + maskRowBytes(side) * side);
+    for (int y = side - 1; y >= 0; --y) {
+        for (int x = 0; x < side; ++x) {
             const QRgb pixel = argb.pixel(x, y);
             out.append(char(qBlue(pixel)));
             out.append(char(qGreen(pixel)));
@@ -98,15 +124,7 @@ QByteArray trueColourImage(const QImage& picture)
             out.append(char(qAlpha(pixel)));
         }
     }
-    for (int y = height - 1; y >= 0; --y) {
-        QByteArray row(maskRowBytes, char(0));
-        for (int x = 0; x < width; ++x) {
-            if (qAlpha(argb.pixel(x, y)) == 0) {
-                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
-            }
-        }
-        out.append(row);
-    }
+    mask(out, side, [&](int x, int y) { return qAlpha(argb.pixel(x, y)) == 0; });
     return out;
 }
 
@@ -146,19 +164,7 @@ void writeIco(const QImage& picture, const QString& path)
     const IndexedPicture indexed = indexColours(picture, {0xFF000000u}, paletteEntries);
 
     QByteArray out;
-    // Bitmap info header. The height counts the colour bitmap and the mask
-    // together, hence twice the icon's height.
-    put32(out, headerBytes);
-    put32(out, side);
-    put32(out, side * 2);
-    put16(out, 1);
-    put16(out, 8);
-    put32(out, 0); // uncompressed
-    put32(out, colourBytes + maskBytes);
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, 0); // 0 colours used means all 256
-    put32(out, 0);
+    bitmapInfoHeader(out, side, 8, colourBytes + maskBytes);
     // Palette as blue, green, red, reserved; unused entries stay black.
     for (int i = 0; i < paletteEntries; ++i) {
         const QRgb colour = i < int(indexed.palette.size()) ? indexed.palette[i] : 0xFF000000u;
@@ -167,23 +173,13 @@ void writeIco(const QImage& picture, const QString& path)
         out.append(char(qRed(colour)));
         out.append(char(0));
     }
-    // Both bitmaps run from the bottom row up.
+    // The colour bitmap runs from the bottom row up, as the mask does.
     for (int y = side - 1; y >= 0; --y) {
         for (int x = 0; x < side; ++x) {
             out.append(char(indexed.indices[size_t(y * side + x)]));
         }
     }
-    for (int y = side - 1; y >= 0; --y) {
-        for (int byte = 0; byte < side / 8; ++byte) {
-            int bits = 0;
-            for (int bit = 0; bit < 8; ++bit) {
-                if (indexed.transparent[size_t(y * side + byte * 8 + bit)]) {
-                    bits |= 0x80 >> bit;
-                }
-            }
-            out.append(char(bits));
-        }
-    }
+    mask(out, side, [&](int x, int y) { return bool(indexed.transparent[size_t(y * side + x)]); });
 
     writeFile(iconFile({picture}, {out}, 8), path);
 }

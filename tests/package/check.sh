@@ -50,13 +50,16 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -
              "$share/man/man6/quorvel.6.gz" 2>&1 > /dev/null)
 [[ -z $warnings ]] || fail "the manual page renders with warnings: $warnings"
 
-# Each icon is the size of the folder it stands in.
+# Each icon is the size of the folder it stands in, and the small ones are
+# pixel art: a shrunken drawing would smear into dozens of blended colours.
 for size in 16 24 32 48 64 128 256; do
   icon="$share/icons/hicolor/${size}x${size}/apps/io.github.quorvel.Quorvel.png"
   if [[ ! -f $icon ]]; then
     fail "no icon at ${size}x${size}"
   elif [[ $(identify -format '%wx%h' "$icon") != "${size}x${size}" ]]; then
     fail "the ${size}x${size} icon is $(identify -format '%wx%h' "$icon")"
+  elif (( size <= 32 && $(identify -format '%k' "$icon") > 16 )); then
+    fail "the ${size}x${size} icon has $(identify -format '%k' "$icon") colours, more than pixel art's 16"
   fi
 done
 
