@@ -328,6 +328,8 @@ private slots:
     // The frames the program drew before its painter moved into the model,
     // kept as files: every pixel but the buttons' (whose bevel has since
     // gained its light inner line and the focus its dotted frame) is the same.
+    // The installation's frames carry the installer's title bar as it has
+    // been redrawn since, with real quotes.
     void sameAsBefore_data()
     {
         QTest::addColumn<QString>("file");
