@@ -4,17 +4,22 @@
 // platform on virtual time, once at each of several desktop scales (CTest
 // sets QT_SCALE_FACTOR).
 
+#include "core/headless.h"
 #include "core/show.h"
 #include "core/timeline.h"
+#include "support/no_pictures.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/termination.h"
 #include "ui/qt/window.h"
 #include "ui/virtual_clock.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -22,7 +27,13 @@ namespace {
 namespace t = core::timeline;
 
 struct Rig {
-    Rig() { window.start(show.runner); }
+    // Wired as the program wires them: a polite termination closes the
+    // window.
+    Rig()
+    {
+        termination.onRequest(window, [this] { window.close(); });
+        window.start(show.runner);
+    }
 
     // What the screen holds for the window, in device pixels.
     QImage onScreen()
@@ -46,7 +57,22 @@ struct Rig {
     std::uint32_t seed = 1;
     core::Show show{window, pictures, [this] { return seed++; }};
     ui::VirtualClock<ui::qt::Window> clock{window};
+    ui::qt::Termination termination;
 };
+
+// What the show is doing: its visible screens and running timers.
+QString screenOf(const frmSynlig& f)
+{
+    QStringList on;
+    for (const ui::Panel* p : {&f.boxInnan, &f.boxFriSpace, &f.boxInstMac, &f.boxBin, &f.boxDelWin, &f.boxCongrat,
+                               &f.boxForbAtg})
+        if (p->shown())
+            on << QString::fromStdString(p->displayName());
+    for (const ui::Timer* t : f.timers())
+        if (t->enabled())
+            on << QString::fromStdString(t->displayName());
+    return on.join(' ');
+}
 
 // Runs `action` inside the event loop and returns the loop's status, or -1
 // if the program had not ended within five seconds.
@@ -66,6 +92,13 @@ class BindingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The signals as a terminal leaves them to the program it starts.
+    void initTestCase()
+    {
+        for (int request : {SIGTERM, SIGHUP, SIGINT})
+            std::signal(request, SIG_DFL);
+    }
+
     // The window is the model's size in logical pixels at every scale.
     void windowSize()
     {
@@ -143,6 +176,11 @@ private slots:
         QTest::newRow("close control, binary stream") << t::installationEnd + 5'000 << false << "close";
         QTest::newRow("close control, deletion") << t::binaryEnd + 10'000 << false << "close";
         QTest::newRow("close control, congratulation") << t::deletionEnd << false << "close";
+        QTest::newRow("SIGTERM, start") << -1 << false << "SIGTERM";
+        QTest::newRow("SIGTERM, scan") << 5'000 << false << "SIGTERM";
+        QTest::newRow("SIGHUP, binary stream") << t::installationEnd + 5'000 << false << "SIGHUP";
+        QTest::newRow("SIGINT, deletion") << t::binaryEnd + 10'000 << false << "SIGINT";
+        QTest::newRow("SIGTERM, fault") << t::deletionEnd << true << "SIGTERM";
         QTest::newRow("Stäng") << t::deletionEnd << true << "click Stäng";
         QTest::newRow("X") << t::deletionEnd << true << "click X";
     }
@@ -164,12 +202,167 @@ private slots:
         const int status = statusAfter([&] {
             if (how == "close")
                 rig.window.close();
+            else if (how.startsWith("SIG"))
+                std::raise(how == "SIGTERM" ? SIGTERM : how == "SIGHUP" ? SIGHUP : SIGINT);
             else if (how == "Tab Space") {
                 QTest::keyClick(&rig.window, Qt::Key_Tab);
                 QTest::keyClick(&rig.window, Qt::Key_Space);
             } else
                 rig.click(how.endsWith("Avbryt") ? f.Command1(1) : how.endsWith("Stäng") ? f.Command2 : f.Command3);
         });
+        QCOMPARE(status, 0);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!rig.window.isVisible());
+        QVERIFY(!rig.show.runner.nextDue());
+        const ui::Surface last = rig.show.runner.surface();
+        rig.advance(70'000);
+        QVERIFY(rig.show.runner.surface() == last);
+    }
+
+    // A signal ignored when the program started (nohup, a script's
+    // background job) stays ignored, as its starter asked; the others
+    // still end the show.
+    void signalIgnoredAtStartStaysIgnored()
+    {
+        std::signal(SIGHUP, SIG_IGN);
+        {
+            Rig rig;
+            QSignalSpy ended(&rig.window, &ui::qt::Window::ended);
+            std::raise(SIGHUP);
+            QCoreApplication::processEvents();
+            QCOMPARE(ended.count(), 0);
+            QCOMPARE(statusAfter([] { std::raise(SIGTERM); }), 0);
+            QCOMPARE(ended.count(), 1);
+        }
+        std::signal(SIGHUP, SIG_DFL);
+    }
+
+    // Random schedules of clicks, keys, waits and a close, through the real
+    // window, from every screen and across every hand-over. Against the
+    // show left alone (a headless one on the same clock) no screen changes
+    // early or late: only "Börja" and "OK" move on from their screens, and
+    // only "Avbryt", "Stäng" and "X" end the show before the close does.
+    // Whatever ends it, the loop ends with status 0 and nothing ticks after.
+    void randomSchedules_data()
+    {
+        QTest::addColumn<int>("from"); // ms after "Börja"; -1 before it
+        QTest::addColumn<int>("to");
+        const std::pair<const char*, std::pair<int, int>> windows[] = {
+            {"start", {-1, 0}},
+            {"scan", {0, t::scanEnd - 400}},
+            {"scan to installation", {t::scanEnd - 400, t::scanEnd + 400}},
+            {"installation", {t::scanEnd + 400, t::installationEnd - 400}},
+            {"installation to binary stream", {t::installationEnd - 400, t::installationEnd + 400}},
+            {"binary stream", {t::installationEnd + 400, t::binaryEnd - 400}},
+            {"binary stream to deletion", {t::binaryEnd - 400, t::binaryEnd + 400}},
+            {"deletion", {t::binaryEnd + 400, t::deletionEnd - 400}},
+            {"deletion to congratulation", {t::deletionEnd - 400, t::deletionEnd + 400}},
+            {"congratulation and fault", {t::deletionEnd + 400, t::deletionEnd + 30'000}},
+        };
+        for (const auto& [name, span] : windows)
+            for (int seed = 1; seed <= 3; ++seed)
+                QTest::addRow("%s, seed %d", name, seed) << span.first << span.second;
+    }
+
+    void randomSchedules()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QRandomGenerator random(qHash(QString::fromUtf8(QTest::currentDataTag())));
+        Rig rig;
+        NoPictures none;
+        core::Headless alone(none);
+        frmSynlig& f = rig.form();
+        if (from >= 0) {
+            rig.click(f.Command1(2));
+            alone.click(alone.show.form.Command1(2));
+            rig.advance(from);
+            alone.advance(from);
+        }
+        const std::vector<const ui::Button*> buttons(rig.show.runner.buttons());
+        const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape,
+                                Qt::Key_Left, Qt::Key_Down, Qt::Key_A};
+        // The two screens a button moves on from, and where to.
+        struct {
+            QString start, scan, congratulation, fault;
+        } steps;
+        {
+            core::Headless h(none);
+            steps.start = screenOf(h.show.form);
+            h.click(h.show.form.Command1(2));
+            steps.scan = screenOf(h.show.form);
+            h.advance(t::deletionEnd);
+            steps.congratulation = screenOf(h.show.form);
+            h.click(h.show.form.buttOK);
+            steps.fault = screenOf(h.show.form);
+        }
+        QSignalSpy ended(&rig.window, &ui::qt::Window::ended);
+        QStringList done;
+        // False once a button has rightly moved the show on from where the
+        // show left alone is.
+        bool inStep = true;
+        auto check = [&] {
+            if (!inStep || ended.count())
+                return;
+            const QString now = screenOf(f), expected = screenOf(alone.show.form);
+            if (now == expected)
+                return;
+            const bool movedOn = (expected == steps.start && now == steps.scan) ||
+                                 (expected == steps.congratulation && now == steps.fault);
+            QVERIFY2(movedOn, qPrintable(QStringLiteral("'%1' instead of '%2' after: %3")
+                                             .arg(now, expected, done.join(", "))));
+            inStep = false;
+        };
+        const int status = statusAfter([&] {
+            int at = std::max(from, 0);
+            const int events = 40 + int(random.bounded(40));
+            for (int i = 0; i < events && !ended.count(); ++i) {
+                const ui::Button& b = *buttons[random.bounded(int(buttons.size()))];
+                const QPoint somewhere(int(random.bounded(444)), int(random.bounded(263)));
+                switch (random.bounded(6)) {
+                case 0:
+                    rig.click(b);
+                    done << QStringLiteral("click %1").arg(b.caption());
+                    break;
+                case 1:
+                    QTest::mouseClick(&rig.window, random.bounded(2) ? Qt::LeftButton : Qt::RightButton, {},
+                                      somewhere);
+                    done << QStringLiteral("click at %1,%2").arg(somewhere.x()).arg(somewhere.y());
+                    break;
+                case 2:
+                    // Held down across a wait, let go elsewhere.
+                    QTest::mousePress(&rig.window, Qt::LeftButton, {}, rig.centreOf(b));
+                    QTest::mouseMove(&rig.window, somewhere);
+                    QTest::mouseRelease(&rig.window, Qt::LeftButton, {}, somewhere);
+                    done << QStringLiteral("press %1, release at %2,%3").arg(b.caption()).arg(somewhere.x()).arg(somewhere.y());
+                    break;
+                case 3:
+                case 4: {
+                    const Qt::Key key = keys[random.bounded(int(std::size(keys)))];
+                    QTest::keyClick(&rig.window, key);
+                    done << QStringLiteral("key %1").arg(QKeySequence(key).toString());
+                    break;
+                }
+                default: {
+                    const int wait = std::min(int(random.bounded(1'500)), std::max(to - at, 0));
+                    rig.advance(wait);
+                    alone.advance(wait);
+                    at += wait;
+                    done << QStringLiteral("wait %1 ms").arg(wait);
+                }
+                }
+                check();
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            done << "close";
+            if (random.bounded(2))
+                rig.window.close();
+            else
+                std::raise(SIGTERM);
+        });
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(status, 0);
         QCOMPARE(ended.count(), 1);
         QVERIFY(!rig.window.isVisible());

@@ -1,35 +1,30 @@
 #include "core/show.h"
+#include "ui/qt/display.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/platform.h"
+#include "ui/qt/termination.h"
 #include "ui/qt/window.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
-namespace {
-
-bool haveDisplay(int argc, char** argv)
+int main(int, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "-platform")
-            return true;
-    }
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    if (!haveDisplay(argc, argv)) {
+    if (!ui::qt::displayNamed()) {
         std::fprintf(stderr, "quorvel: no display to open a window on; run it on a virtual one with: xvfb-run -a %s\n",
                      argv[0]);
         return 1;
     }
+    ui::qt::Termination termination;
     ui::qt::preparePlatform();
-    QApplication app(argc, argv);
+    // The program has no options: Qt sees no arguments, so none of its own
+    // (-stylesheet, -qwindowtitle, -platform, ...) can change anything.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    ui::qt::OpeningDisplay opening;
+    QApplication app(qtArgc, qtArgv);
+    opening.finish();
     // Desktops find the menu entry and icon by this id (on Wayland it is the
     // window's application id).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
@@ -37,6 +32,7 @@ int main(int argc, char** argv)
     ui::qt::Pictures pictures;
     ui::qt::Window window(pictures);
     core::Show show(window, pictures);
+    termination.onRequest(window, [&window] { window.close(); });
     window.start(show.runner);
     return QApplication::exec();
 }

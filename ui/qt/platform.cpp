@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui::qt {
 
@@ -20,6 +21,35 @@ bool haveSessionBus()
     return !runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode);
 }
 
+// A folder Qt accepts as a runtime folder as it is: the user's own, a
+// folder itself rather than a link, and open to no one else.
+bool privateFolder(const QByteArray& path)
+{
+    struct stat folder {};
+    return !path.isEmpty() && lstat(path.constData(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+           folder.st_uid == geteuid() && (folder.st_mode & 07777) == 0700;
+}
+
+// Qt before 6.5 looks in the runtime folder for a Flatpak marker while it
+// starts; with XDG_RUNTIME_DIR unset it first creates /tmp/runtime-<user>
+// for that, and says so. Name a private folder of the user's that is
+// already there instead: the system's runtime folder for the user, or the
+// home folder where it is private (as on Debian since 12, and root's).
+// Qt only looks into it. With neither, Qt makes its folder as before.
+void nameRuntimeFolder()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    for (const QByteArray& candidate : {"/run/user/" + QByteArray::number(geteuid()), qgetenv("HOME")}) {
+        if (privateFolder(candidate)) {
+            qputenv("XDG_RUNTIME_DIR", candidate);
+            return;
+        }
+    }
+#endif
+}
+
 } // namespace
 
 void preparePlatform()
@@ -31,6 +61,9 @@ void preparePlatform()
     // reach the window through it as usual.
     if (!haveSessionBus())
         qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
+    // After the bus: a runtime folder named here must not make the D-Bus
+    // library look for a bus in it.
+    nameRuntimeFolder();
 }
 
 } // namespace ui::qt

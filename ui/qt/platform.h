@@ -8,7 +8,8 @@ namespace ui::qt {
 // On X11, each repaint goes over the display connection instead of through
 // shared memory: a tick repaints a few small rectangles, and through shared
 // memory Qt waits for the display to finish with each one before going on.
-// With no session bus on the desktop, none is started for the program.
+// With no session bus on the desktop, none is started for the program; with
+// no runtime folder named, Qt makes none of its own.
 void preparePlatform();
 
 } // namespace ui::qt

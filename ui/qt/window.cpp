@@ -3,6 +3,7 @@
 #include "art/pictures.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/pictures.h"
+#include "ui/placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -284,18 +285,20 @@ void Window::end()
     QCoreApplication::exit(0);
 }
 
-// Centre the whole window, frame and all, on its screen. Before the window
-// manager has framed it only the client area's size is known, so this runs
-// again once the frame appears.
+// Centre the whole window, frame and all, on its screen, keeping the title
+// bar on it. Before the window manager has framed it only the client
+// area's size is known, so this runs again once the frame appears.
 void Window::centre()
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
+    const QRect a = screen->availableGeometry();
     const QRect frame = frameGeometry();
     // move() places the frame's top-left corner.
-    move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const Position at = placeFrame({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()}, frame.width(),
+                                   frame.height());
+    move(at.x, at.y);
 }
 
 void Window::moveEvent(QMoveEvent* event)
