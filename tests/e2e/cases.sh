@@ -8,6 +8,9 @@
 # shellcheck source=/dev/null
 source "$FACTS"
 
+# The screen of the cases that need another than e2e.sh's 1024 x 768.
+declare -A SCREEN_OF=([small_screen]=400x300)
+
 # The beeps' allowance is loose on purpose; the benchmark measures the
 # timing, these cases only catch a beep that is missing, extra or clearly
 # misplaced.
@@ -15,7 +18,7 @@ BELL_ALLOWANCE=1.5
 
 start_show()
 {
-    start_program "$1"
+    start_program "$@"
     find_window
     expect_button Börja "${BEGIN_BUTTON[@]}"
 }
@@ -83,6 +86,86 @@ case_close_during_scan()
     expect_exit 0 5 "closing the window during the scan"
 }
 
+case_sigterm_during_scan()
+{
+    start_show 60
+    click "${BEGIN_AT[@]}"
+    sleep 2
+    running quorvel || fail "the program ended on its own during the scan"
+    kill -TERM "$(program_pid)"
+    expect_exit 0 5 "SIGTERM during the scan"
+}
+
+# Qt's own options change nothing: not the title, not a pixel of the window
+# as it shows without them.
+case_arguments()
+{
+    printf '* { background: red; color: red; font: 40px; }\n' >"$WORK/x.qss"
+    local run title differ
+    for run in plain with; do
+        if [[ $run == plain ]]; then
+            start_show 60
+        else
+            start_show 60 -qwindowtitle Other -stylesheet "$WORK/x.qss" -title Other -reverse -qwindowgeometry 200x100+0+0
+        fi
+        title=$(xprop -id "$WIN" _NET_WM_NAME | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
+        [[ $title == Quorvel ]] || fail "$run arguments: the window's title is '$title', expected 'Quorvel'"
+        timeout 10 import -silent -window "$WIN" "$WORK/$run.png" || fail "could not capture the window"
+        wmctrl -c Quorvel
+        expect_exit 0 5 "closing the window"
+    done
+    differ=$(compare -metric AE "$WORK/plain.png" "$WORK/with.png" null: 2>&1)
+    [[ $differ == 0 ]] || fail "with Qt's options $differ pixels of the window differ"
+}
+
+# A display that cannot be opened, or none named: one line, status 1.
+case_unreachable_display()
+{
+    local free=0
+    while [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]]; do
+        ((free++))
+    done
+    local -a rows=(
+        "DISPLAY=:$free|:$free"
+        "DISPLAY=|no display"
+        "WAYLAND_DISPLAY=quorvel-none XDG_RUNTIME_DIR=$WORK|quorvel-none"
+    )
+    local row settings named status lines
+    for row in "${rows[@]}"; do
+        settings=${row%|*} named=${row#*|}
+        # shellcheck disable=SC2086 # the settings are words on purpose
+        timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $settings "$QUORVEL" >"$WORK/said" 2>&1
+        status=$?
+        lines=$(wc -l <"$WORK/said")
+        note "$settings: status $status, said: $(cat "$WORK/said")"
+        ((status == 1)) || fail "$settings: status $status, expected 1"
+        ((lines == 1)) || fail "$settings: said $lines lines, expected one"
+        grep -qF -- "$named" "$WORK/said" || fail "$settings: the line does not name '$named'"
+    done
+}
+
+# On a 400 x 300 screen the window is wider than the screen: its frame's
+# top-left corner, with the title bar's start, stays on the screen.
+case_small_screen()
+{
+    start_program 60
+    find_window
+    frame_corner() {
+        local geometry extents left right top bottom x y
+        geometry=$(xwininfo -id "$WIN")
+        x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry")
+        y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry")
+        extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
+        read -r left right top bottom <<<"$extents"
+        [[ -n $bottom ]] || return 1
+        FRAME_X=$((x - left)) FRAME_Y=$((y - top))
+        ((FRAME_X == 0 && FRAME_Y >= 0))
+    }
+    wait_until 5 frame_corner || fail "the frame's top-left corner is at ${FRAME_X:-?},${FRAME_Y:-?}"
+    wmctrl -c Quorvel
+    expect_exit 0 5 "closing the window"
+}
+
 case_first_line()
 {
     start_show 60
@@ -117,16 +200,28 @@ case_first_line()
     expect_exit 0 5 "closing the window"
 }
 
-# case_whole_show HOW: the whole show from "Börja" to the fault screen, which
-# is then closed with "stang" (the "Stäng" button) or "x" (its "X").
+# case_whole_show HOW [traced]: the whole show from "Börja" to the fault
+# screen, which is then closed with "stang" (the "Stäng" button) or "x" (its
+# "X"). Traced, it runs under strace on a desktop with no session bus and no
+# runtime folder named, with the D-Bus tools that could start a bus at hand,
+# and must have started nothing, written nothing, connected to nothing but
+# the display, and said nothing.
 case_whole_show()
 {
     local -A closer_at=([stang]="${CLOSE_AT[*]}" [x]="${X_AT[*]}")
-    local how=${1:-}
+    local how=${1:-} traced=${2:-}
     [[ -n ${closer_at[$how]:-} ]] || fail "unknown way to close the fault screen: '$how'"
 
     start_bell_listener
-    start_show 150
+    if [[ $traced == traced ]]; then
+        require_tools strace dbus-launch dbus-daemon
+        start_traced_program 150
+        find_window
+        TRACED_PID=$(program_pid)
+        expect_button Börja "${BEGIN_BUTTON[@]}"
+    else
+        start_show 150
+    fi
     click_timed "${BEGIN_AT[@]}"
 
     local last_bell
@@ -161,7 +256,11 @@ case_whole_show()
     local -a at
     read -r -a at <<<"${closer_at[$how]}"
     click "${at[@]}"
-    expect_exit 0 5 "closing the fault screen with '$how'"
+    if [[ $traced == traced ]]; then
+        expect_traced_exit 0 5 "closing the fault screen with '$how'"
+    else
+        expect_exit 0 5 "closing the fault screen with '$how'"
+    fi
 
     # The program's requests were all handled before its connection closed;
     # allow the listener a moment to read the last of its notifications.
@@ -169,4 +268,12 @@ case_whole_show()
     local count
     count=$(bell_count)
     ((count == ${#BELLS_AT[@]})) || fail "heard $count bells over the whole show, expected ${#BELLS_AT[@]}"
+
+    [[ $traced == traced ]] || return 0
+    local broken
+    broken=$(touched)
+    [[ -z $broken ]] || fail "the program touched what it must not:"$'\n'"$broken"
+    [[ -z $(ls -A "$WORK/tmp") ]] || fail "the program left in TMPDIR: $(ls -A "$WORK/tmp")"
+    [[ ! -s $WORK/quorvel.log ]] || fail "the program said: $(cat "$WORK/quorvel.log")"
+    note "traced: $(wc -l <"$WORK/trace") calls, none that touch anything"
 }

@@ -38,7 +38,7 @@ trap 'exit 129' HUP
 # Nothing of the caller's session may leak in: the cases make their own.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-start_display
+start_display "${SCREEN_OF[$case_name]:-}"
 start_window_manager
 note "case $case_name $*"
 "case_$case_name" "$@"

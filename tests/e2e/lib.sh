@@ -6,12 +6,87 @@
 # shellcheck source=../x11/session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
 
-# start_program SECONDS: the program, killed by timeout if it outlives SECONDS.
+# start_program SECONDS [ARGUMENT...]: the program, killed by timeout if it
+# outlives SECONDS.
 start_program()
 {
+    local seconds=$1
+    shift
     mkdir -p -m 700 "$WORK/runtime"
-    spawn quorvel "$1" env -u WAYLAND_DISPLAY -u SESSION_MANAGER QT_QPA_PLATFORM=xcb \
-        XDG_RUNTIME_DIR="$WORK/runtime" "$QUORVEL"
+    spawn quorvel "$seconds" env -u WAYLAND_DISPLAY -u SESSION_MANAGER QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$WORK/runtime" "$QUORVEL" "$@"
+}
+
+# start_traced_program SECONDS: the program under strace, on a desktop with
+# no session bus and no runtime folder named, TMPDIR an empty folder of its
+# own; the calls that change anything outside the program, start a process
+# or connect anywhere are logged to $WORK/trace.
+start_traced_program()
+{
+    mkdir -p "$WORK/tmp"
+    spawn quorvel "$1" env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS \
+        QT_QPA_PLATFORM=xcb TMPDIR="$WORK/tmp" \
+        strace -f -z -q -o "$WORK/trace" -e trace=%process,%file,connect,bind,listen "$QUORVEL"
+}
+
+# expect_traced_exit STATUS SECONDS WHAT: as expect_exit, for the program
+# under strace (TRACED_PID), which must leave no process of its own behind:
+# strace would wait for it.
+expect_traced_exit()
+{
+    local want=$1 seconds=$2 what=$3 status left
+    wait_until "$seconds" eval '! kill -0 "$TRACED_PID" 2>/dev/null' ||
+        fail "the program was still running $seconds s after $what"
+    status=$(awk -v pid="$TRACED_PID" '$1 == pid && $2 == "+++" && $3 == "exited" { print $5 }' "$WORK/trace")
+    [[ -n $status ]] || fail "the program did not exit after $what: $(grep "^$TRACED_PID +++" "$WORK/trace")"
+    ((status == want)) || fail "the program exited with status $status after $what, expected $want"
+    sleep 0.5
+    left=$(descendants "${PID_OF[quorvel]}" | grep -v -x "$(pgrep -P "${PID_OF[quorvel]}")")
+    if [[ -n $left ]]; then
+        local listed
+        listed=$(ps -o pid=,args= -p "$(tr '\n' , <<<"$left" | sed 's/,$//')")
+        kill -KILL $left 2>/dev/null
+        fail "the program left running:"$'\n'"$listed"
+    fi
+    note "exited with status $status after $what"
+}
+
+# descendants PID: every process below PID, one a line.
+descendants()
+{
+    local child
+    for child in $(pgrep -P "$1"); do
+        echo "$child"
+        descendants "$child"
+    done
+}
+
+# program_pid: the program itself, at the end of the chain its timeout (and
+# tracer) started.
+program_pid()
+{
+    local pid=${PID_OF[quorvel]} child
+    while child=$(pgrep -P "$pid" | head -n 1) && [[ -n $child ]]; do
+        pid=$child
+    done
+    echo "$pid"
+}
+
+# touched: the traced calls that broke the program's promise, one a line:
+# a process started, a file opened for writing, a path made, renamed,
+# removed or changed, a connection to anything but this display, a socket
+# bound or listened on. Each was successful: the trace holds no failed call.
+touched()
+{
+    awk -v display="${DISPLAY#:}" '
+        { call = $2; sub(/\(.*/, "", call) }
+        call ~ /^exec/ { if (++execs > 1) print; next }
+        call ~ /^(fork|vfork)$/ || (call ~ /^clone/ && $0 !~ /CLONE_THREAD/) { print; next }
+        call ~ /^(open|openat|openat2|creat)$/ { if (call == "creat" || $0 ~ /O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)/) print; next }
+        call ~ /^(mkdir|mkdirat|mknod|mknodat|link|linkat|symlink|symlinkat|rename|renameat|renameat2|unlink|unlinkat|rmdir|chmod|fchmodat|chown|lchown|fchownat|truncate|utime|utimes|utimensat|futimesat|setxattr|lsetxattr|removexattr|lremovexattr)$/ { print; next }
+        call == "connect" { if ($0 !~ ("sun_path=@?\"/tmp/.X11-unix/X" display "\"")) print; next }
+        call ~ /^(bind|listen)$/ { print }
+    ' "$WORK/trace"
 }
 
 # Sets WIN to the program's one visible top-level window. Qt also creates
