@@ -4,11 +4,12 @@
 #   tools/install-deps.sh test     to build and run every test, and the benchmark
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgif-dev libfreetype-dev zlib1g-dev fonts-wine)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgif-dev libfreetype-dev zlib1g-dev fonts-wine)
 if [[ "${1:-}" == test ]]; then
   packages+=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev
              python3 procps time
-             dpkg-dev lintian desktop-file-utils appstream man-db python3-pil)
+             dpkg-dev lintian desktop-file-utils appstream man-db python3-pil
+             strace dbus-x11 weston)
 fi
 
 missing=()

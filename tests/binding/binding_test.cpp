@@ -10,6 +10,7 @@
 #include "support/no_pictures.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/termination.h"
+#include "ui/qt/title_bar.h"
 #include "ui/qt/window.h"
 #include "ui/virtual_clock.h"
 
@@ -29,7 +30,8 @@ namespace t = core::timeline;
 struct Rig {
     // Wired as the program wires them: a polite termination closes the
     // window.
-    Rig()
+    explicit Rig(ui::qt::Window::Frame frame = ui::qt::Window::Frame::ForPlatform)
+        : window(pictures, ui::qt::Window::Clock::Virtual, frame)
     {
         termination.onRequest(window, [this] { window.close(); });
         window.start(show.runner);
@@ -45,7 +47,7 @@ struct Rig {
     QPoint centreOf(const ui::Button& b) const
     {
         const ui::PixelRect r = ui::onWindow(b);
-        return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2};
+        return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2 + window.showTop()};
     }
 
     void click(const ui::Button& b) { QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(b)); }
@@ -53,7 +55,7 @@ struct Rig {
     frmSynlig& form() { return show.form; }
 
     ui::qt::Pictures pictures;
-    ui::qt::Window window{pictures, ui::qt::Window::Clock::Virtual};
+    ui::qt::Window window;
     std::uint32_t seed = 1;
     core::Show show{window, pictures, [this] { return seed++; }};
     ui::VirtualClock<ui::qt::Window> clock{window};
@@ -88,6 +90,8 @@ int statusAfter(const std::function<void()>& action)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ui::qt::Window::Frame)
+
 class BindingTest : public QObject {
     Q_OBJECT
 
@@ -116,18 +120,25 @@ private slots:
     void showsWhatThePainterPainted_data()
     {
         QTest::addColumn<int>("ms"); // after "Börja"; -1 before it
-        QTest::newRow("start") << -1;
-        QTest::newRow("scan") << 12 * 750;
-        QTest::newRow("installation") << t::scanEnd + 57 * 200;
-        QTest::newRow("binary stream") << t::installationEnd + 77 * 50;
-        QTest::newRow("deletion") << t::binaryEnd + 99 * 200;
-        QTest::newRow("congratulation") << t::deletionEnd;
+        QTest::addColumn<ui::qt::Window::Frame>("frame");
+        const auto desktop = ui::qt::Window::Frame::ForPlatform;
+        QTest::newRow("start") << -1 << desktop;
+        QTest::newRow("scan") << 12 * 750 << desktop;
+        QTest::newRow("installation") << t::scanEnd + 57 * 200 << desktop;
+        QTest::newRow("binary stream") << t::installationEnd + 77 * 50 << desktop;
+        QTest::newRow("deletion") << t::binaryEnd + 99 * 200 << desktop;
+        QTest::newRow("congratulation") << t::deletionEnd << desktop;
+        // Below a title bar of the window's own.
+        QTest::newRow("start, own title bar") << -1 << ui::qt::Window::Frame::DrawnTitleBar;
+        QTest::newRow("binary stream, own title bar") << t::installationEnd + 77 * 50
+                                                      << ui::qt::Window::Frame::DrawnTitleBar;
     }
 
     void showsWhatThePainterPainted()
     {
         QFETCH(int, ms);
-        Rig rig;
+        QFETCH(ui::qt::Window::Frame, frame);
+        Rig rig(frame);
         rig.onScreen();
         if (ms >= 0) {
             rig.click(rig.form().Command1(2));
@@ -139,10 +150,13 @@ private slots:
                 QCoreApplication::processEvents();
             }
         }
-        const QImage shown = rig.onScreen();
         const ui::Surface& model = rig.show.runner.surface();
         const qreal dpr = rig.window.devicePixelRatioF();
         const ui::scale::Ratio ratio = ui::scale::fromFactor(dpr);
+        const QImage whole = rig.onScreen();
+        const int top = ui::scale::deviceLength(rig.window.showTop(), ratio);
+        QCOMPARE(whole.height(), top + ui::scale::deviceLength(263, ratio));
+        const QImage shown = whole.copy(0, top, whole.width(), whole.height() - top);
         QCOMPARE(shown.size(), QSize(ui::scale::deviceLength(444, ratio), ui::scale::deviceLength(263, ratio)));
         if (ratio.den == 1) {
             const int k = ratio.num;
@@ -159,6 +173,43 @@ private slots:
                     if (shown.pixel(x, y) != expected.at(x, y))
                         QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 differs at scale %3").arg(x).arg(y).arg(dpr)));
         }
+    }
+
+    // Where the desktop leaves the title bar to the program (Wayland), the
+    // window draws one: the title and a close control alone, as on X11.
+    // The close control ends the show when let go over it; the show below
+    // takes its clicks where it is drawn.
+    void drawnTitleBar()
+    {
+        Rig rig(ui::qt::Window::Frame::DrawnTitleBar);
+        QCOMPARE(rig.window.size(), QSize(444, 263 + ui::qt::TitleBar::height));
+        const ui::qt::TitleBar& bar = *rig.window.titleBar();
+        const ui::PixelRect close = bar.closeControl();
+        QCOMPARE(close.x1, 444 - 2);
+        // Nothing but the caption colour from the middle of the bar to the
+        // close control, where other programs' bars offer more.
+        const QImage shown = rig.onScreen();
+        const qreal dpr = rig.window.devicePixelRatioF();
+        for (int y = 0; y < ui::qt::TitleBar::height; ++y)
+            for (int x = 444 / 2; x < close.x0 - 1; ++x)
+                if (shown.pixel(int(x * dpr), int(y * dpr)) != 0xFF000080)
+                    QFAIL(qPrintable(QStringLiteral("title bar pixel %1,%2 is not the caption colour").arg(x).arg(y)));
+        const QPoint onClose((close.x0 + close.x1) / 2, (close.y0 + close.y1) / 2);
+        auto* barWidget = const_cast<ui::qt::TitleBar*>(&bar);
+        QSignalSpy ended(&rig.window, &ui::qt::Window::ended);
+        // Let go elsewhere: nothing happens.
+        QTest::mousePress(barWidget, Qt::LeftButton, {}, onClose);
+        QTest::mouseMove(barWidget, QPoint(100, 10));
+        QTest::mouseRelease(barWidget, Qt::LeftButton, {}, QPoint(100, 10));
+        QCOMPARE(ended.count(), 0);
+        // "Börja", clicked where it is drawn, starts the scan.
+        rig.click(rig.form().Command1(2));
+        QVERIFY(rig.form().tmrSpace.enabled());
+        rig.advance(5'000);
+        const int status = statusAfter([&] { QTest::mouseClick(barWidget, Qt::LeftButton, {}, onClose); });
+        QCOMPARE(status, 0);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!rig.show.runner.nextDue());
     }
 
     // Every way the show can end, through the real window: the program's

@@ -166,6 +166,24 @@ case_small_screen()
     expect_exit 0 5 "closing the window"
 }
 
+# Natively on a Wayland desktop (no X display to fall back on), under the
+# title bar the program draws there, in the classic caption colour; a
+# polite termination ends it with status 0.
+case_wayland()
+{
+    start_weston
+    spawn quorvel 60 env -u DISPLAY XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e QT_QPA_PLATFORM=wayland \
+        "$QUORVEL"
+    local navy
+    bar_shown() { navy=$(wayland_pixels '#000080') && ((navy > 444 * 20 / 2 && navy <= 444 * 20)); }
+    wait_until 20 bar_shown || fail "no title bar of the program's own on the Wayland screen ($navy pixels of its colour)"
+    note "the title bar shows ($navy pixels of the caption colour)"
+    running quorvel || fail "the program ended by itself"
+    kill -TERM "$(program_pid)"
+    expect_exit 0 5 "SIGTERM"
+    [[ ! -s $WORK/quorvel.log ]] || fail "the program said: $(cat "$WORK/quorvel.log")"
+}
+
 case_first_line()
 {
     start_show 60

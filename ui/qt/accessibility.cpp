@@ -40,7 +40,7 @@ public:
     QRect rect() const override
     {
         const PixelRect r = onWindow(button_);
-        return {window_.mapToGlobal(QPoint(r.x0, r.y0)), QSize(r.width(), r.height())};
+        return {window_.mapToGlobal(QPoint(r.x0, r.y0 + window_.showTop())), QSize(r.width(), r.height())};
     }
 
     QAccessible::Role role() const override { return QAccessible::Button; }

@@ -3,6 +3,8 @@
 #include "art/pictures.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/surface_image.h"
+#include "ui/qt/title_bar.h"
 #include "ui/placement.h"
 
 #include <QApplication>
@@ -17,6 +19,8 @@
 namespace ui::qt {
 
 namespace {
+
+constexpr const char* title = "Quorvel";
 
 std::optional<MouseButton> toModel(Qt::MouseButton button)
 {
@@ -52,23 +56,32 @@ Key toModel(const QKeyEvent& e)
     }
 }
 
-Point toModel(const QPointF& p)
-{
-    // Qt's logical pixels are the model's pixels at every scale.
-    return {p.x(), p.y()};
-}
-
 QRect toQRect(const PixelRect& r)
 {
     return {r.x0, r.y0, r.width(), r.height()};
 }
 
+bool drawsTitleBar(Window::Frame frame)
+{
+    return frame == Window::Frame::DrawnTitleBar ||
+           (frame == Window::Frame::ForPlatform && QGuiApplication::platformName() == QLatin1String("wayland"));
+}
+
+Qt::WindowFlags flagsFor(bool drawsTitleBar)
+{
+    const Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                  Qt::MSWindowsFixedSizeDialogHint;
+    return drawsTitleBar ? flags | Qt::FramelessWindowHint : flags;
+}
+
 } // namespace
 
-Window::Window(Pictures& pictures, Clock clock)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      pictures_(pictures), clock_(clock)
+// Qt's own title bar on Wayland offers to minimise and maximise too; the
+// window draws one with the close control alone instead.
+Window::Window(Pictures& pictures, Clock clock, Frame frame)
+    : QWidget(nullptr, flagsFor(drawsTitleBar(frame))), pictures_(pictures), clock_(clock),
+      drawsTitleBar_(drawsTitleBar(frame))
 {
     // Every pixel is the runner's, so Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -83,13 +96,21 @@ Window::Window(Pictures& pictures, Clock clock)
 void Window::start(Runner& runner)
 {
     runner_ = &runner;
-    setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowTitle(QString::fromUtf8(title));
     const Update first = runner.start(now());
-    setFixedSize(runner.surface().width(), runner.surface().height());
+    setFixedSize(runner.surface().width(), runner.surface().height() + (drawsTitleBar_ ? TitleBar::height : 0));
+    if (drawsTitleBar_)
+        titleBar_ = new TitleBar(*this, title, pictures_);
     installAccessibility(*this, runner);
     apply(first);
     centre();
     show();
+}
+
+// Qt's logical pixels are the model's pixels at every scale.
+Point Window::onShow(const QPointF& p) const
+{
+    return {p.x(), p.y() - showTop()};
 }
 
 Time Window::now() const
@@ -128,7 +149,8 @@ void Window::apply(const Update& update)
         // Between whole scales a device pixel may straddle the damage's
         // edge; Qt's rounding of the rectangle to device pixels must not
         // leave it out.
-        QWidget::update(ratio_.den == 1 ? toQRect(r) : toQRect(r).adjusted(-1, -1, 1, 1));
+        const QRect shown = toQRect(r).translated(0, showTop());
+        QWidget::update(ratio_.den == 1 ? shown : shown.adjusted(-1, -1, 1, 1));
     }
     if (runner_ && runner_->focused() != focused_) {
         focused_ = runner_->focused();
@@ -156,20 +178,14 @@ void Window::refreshDevice(const PixelRect& model)
                    scale::deviceArea(model, ratio_, surface.width(), surface.height()));
 }
 
-QImage Window::modelImage() const
-{
-    const Surface& s = runner_->surface();
-    return {reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
-            static_cast<qsizetype>(s.width() * sizeof(Pixel)), QImage::Format_RGB32};
-}
-
 QImage Window::presented() const
 {
-    if (ratio_ == scale::Ratio{} || device_.empty())
-        return modelImage().copy();
-    return QImage(reinterpret_cast<const uchar*>(device_.data()), device_.width(), device_.height(),
-                  static_cast<qsizetype>(device_.width() * sizeof(Pixel)), QImage::Format_RGB32)
-        .copy();
+    return imageOf(ratio_ == scale::Ratio{} || device_.empty() ? runner_->surface() : device_).copy();
+}
+
+int Window::showTop() const
+{
+    return drawsTitleBar_ ? TitleBar::height : 0;
 }
 
 void Window::paintEvent(QPaintEvent* event)
@@ -179,10 +195,11 @@ void Window::paintEvent(QPaintEvent* event)
     prefetch();
     QPainter painter(this);
     const scale::Ratio now = ratio();
+    const QRect area = event->rect().intersected(QRect(0, showTop(), width(), height() - showTop()));
     if (now == scale::Ratio{}) {
         ratio_ = now;
         device_ = {};
-        painter.drawImage(event->rect(), modelImage(), event->rect());
+        painter.drawImage(area, imageOf(runner_->surface()), area.translated(0, -showTop()));
         return;
     }
     // Another scale than last time (the first paint, or a move to another
@@ -196,9 +213,7 @@ void Window::paintEvent(QPaintEvent* event)
     // Draw device pixels one to one, under Qt's own scaling.
     const qreal dpr = devicePixelRatioF();
     painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    const QImage image(reinterpret_cast<const uchar*>(device_.data()), device_.width(), device_.height(),
-                       static_cast<qsizetype>(device_.width() * sizeof(Pixel)), QImage::Format_RGB32);
-    painter.drawImage(QPoint(0, 0), image);
+    painter.drawImage(QPoint(0, scale::deviceLength(showTop(), ratio_)), imageOf(device_));
 }
 
 bool Window::event(QEvent* event)
@@ -235,20 +250,20 @@ void Window::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (const auto button = toModel(event->button()))
-        apply(runner_->pointerDown(toModel(event->position()), *button, toModel(event->modifiers()), now()));
+        apply(runner_->pointerDown(onShow(event->position()), *button, toModel(event->modifiers()), now()));
 }
 
 void Window::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    apply(runner_->pointerMove(toModel(event->position())));
+    apply(runner_->pointerMove(onShow(event->position())));
 }
 
 void Window::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     if (const auto button = toModel(event->button()))
-        apply(runner_->pointerUp(toModel(event->position()), *button, now()));
+        apply(runner_->pointerUp(onShow(event->position()), *button, now()));
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

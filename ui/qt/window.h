@@ -11,6 +11,7 @@
 namespace ui::qt {
 
 class Pictures;
+class TitleBar;
 
 // The show's window on a Qt desktop. It only shows: it presents the
 // runner's surface, reports the user's input and the time to the runner,
@@ -26,8 +27,12 @@ class Window final : public QWidget, public Platform {
 
 public:
     enum class Clock { Real, Virtual };
+    // Who draws the title bar: the window manager, or, where the desktop
+    // leaves that to each program (Wayland), the window itself, above the
+    // show.
+    enum class Frame { ForPlatform, DrawnTitleBar };
 
-    explicit Window(Pictures& pictures, Clock clock = Clock::Real);
+    explicit Window(Pictures& pictures, Clock clock = Clock::Real, Frame frame = Frame::ForPlatform);
 
     // Takes over the runner: sizes the window to its surface, starts it,
     // then shows the window centred on the screen.
@@ -46,6 +51,11 @@ public:
 
     // The window as presented, in device pixels.
     QImage presented() const;
+
+    // Where the show's pixels start: below the title bar the window draws,
+    // if it draws one.
+    int showTop() const;
+    const TitleBar* titleBar() const { return titleBar_; }
 
 signals:
     // The show is over: "Avbryt", "Stäng", "X", the close control. The
@@ -69,7 +79,7 @@ private:
     void wake();
     void centre();
     void prefetch();
-    QImage modelImage() const;
+    Point onShow(const QPointF& p) const;
     scale::Ratio ratio() const;
     void refreshDevice(const PixelRect& model);
 
@@ -84,6 +94,8 @@ private:
     scale::Ratio ratio_;
     Surface device_;
     const Button* focused_ = nullptr;
+    TitleBar* titleBar_ = nullptr;
+    bool drawsTitleBar_ = false;
     bool centred_ = false;
     bool prefetched_ = false;
 };
