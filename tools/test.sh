@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every
 # test: the show's logic, frames rendered offscreen, the pictures, and the
-# real program under a virtual X display. Then the same tests but the last
-# once more in an AddressSanitizer and UndefinedBehaviorSanitizer build.
+# real program under a virtual X display and a headless Wayland desktop.
+# Then the same tests once more in an AddressSanitizer and
+# UndefinedBehaviorSanitizer build, leaks checked, the end-to-end ones
+# running its program; all but the package and the two whole shows, which
+# take 70 s each in real time and have run above.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,5 +19,6 @@ QUORVEL_E2E_REQUIRED=1 ctest --test-dir build --output-on-failure -j2
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_TESTS=ON -DQUORVEL_WERROR=ON \
   -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF > /dev/null
 cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j2 --label-exclude 'e2e|package'
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1 QUORVEL_E2E_REQUIRED=1 \
+  ctest --test-dir build-asan --output-on-failure -j2 --label-exclude package --exclude-regex '^e2e\.whole_show'
