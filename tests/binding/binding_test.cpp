@@ -22,7 +22,7 @@ namespace {
 namespace t = core::timeline;
 
 struct Rig {
-    Rig() { window.start(show.runner); }
+    Rig() { window.start(show.runner, frmSynlig::caption); }
 
     // What the screen holds for the window, in device pixels.
     QImage onScreen()

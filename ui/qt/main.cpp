@@ -37,6 +37,6 @@ int main(int argc, char** argv)
     ui::qt::Pictures pictures;
     ui::qt::Window window(pictures);
     core::Show show(window, pictures);
-    window.start(show.runner);
+    window.start(show.runner, frmSynlig::caption);
     return QApplication::exec();
 }

@@ -79,10 +79,10 @@ Window::Window(Pictures& pictures, Clock clock)
     elapsed_.start();
 }
 
-void Window::start(Runner& runner)
+void Window::start(Runner& runner, const char* title)
 {
     runner_ = &runner;
-    setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowTitle(QString::fromUtf8(title));
     const Update first = runner.start(now());
     setFixedSize(runner.surface().width(), runner.surface().height());
     installAccessibility(*this, runner);
