@@ -326,9 +326,19 @@ Update Runner::finish(const ButtonLook& before)
                 add(onWindow(*b), *b);
         }
     }
-    for (const PixelRect& r : damage)
+    // A hand-over damages two whole panels over the same window: a rectangle
+    // inside another is painted with it.
+    std::vector<PixelRect> distinct;
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+        bool inside = false;
+        for (std::size_t j = 0; j < damage.size() && !inside; ++j)
+            inside = j != i && intersected(damage[i], damage[j]) == damage[i] && (damage[i] != damage[j] || j < i);
+        if (!inside)
+            distinct.push_back(damage[i]);
+    }
+    for (const PixelRect& r : distinct)
         paint(surface_, window_, r, pictures_, look_);
-    return {std::move(damage), scheduler_.nextDue()};
+    return {std::move(distinct), scheduler_.nextDue()};
 }
 
 const Control* Runner::hit(const Panel& panel, int x, int y) const

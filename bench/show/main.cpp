@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(100, &app, [] { QCoreApplication::exit(0); });
     };
     app.installEventFilter(&probe);
-    window.start(show.runner);
+    window.start(show.runner, frmSynlig::caption);
     // Half a second for the window to be shown and painted, then "Börja".
     QTimer::singleShot(500, &app, [&] {
         cpuAtStart = cpuMs();

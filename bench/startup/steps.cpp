@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     FirstPaint paint;
     app.installEventFilter(&paint);
     at = Clock::now();
-    window.start(show.runner);
+    window.start(show.runner, frmSynlig::caption);
     const double start = msSince(at);
     at = Clock::now();
     QApplication::exec();

@@ -34,7 +34,7 @@ struct Rig {
         : window(pictures, ui::qt::Window::Clock::Virtual, frame)
     {
         termination.onRequest(window, [this] { window.close(); });
-        window.start(show.runner);
+        window.start(show.runner, frmSynlig::caption);
     }
 
     // What the screen holds for the window, in device pixels.

@@ -33,6 +33,6 @@ int main(int, char** argv)
     ui::qt::Window window(pictures);
     core::Show show(window, pictures);
     termination.onRequest(window, [&window] { window.close(); });
-    window.start(show.runner);
+    window.start(show.runner, frmSynlig::caption);
     return QApplication::exec();
 }

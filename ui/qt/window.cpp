@@ -20,8 +20,6 @@ namespace ui::qt {
 
 namespace {
 
-constexpr const char* title = "Quorvel";
-
 std::optional<MouseButton> toModel(Qt::MouseButton button)
 {
     switch (button) {
@@ -93,7 +91,7 @@ Window::Window(Pictures& pictures, Clock clock, Frame frame)
     elapsed_.start();
 }
 
-void Window::start(Runner& runner)
+void Window::start(Runner& runner, const char* title)
 {
     runner_ = &runner;
     setWindowTitle(QString::fromUtf8(title));

@@ -35,8 +35,8 @@ public:
     explicit Window(Pictures& pictures, Clock clock = Clock::Real, Frame frame = Frame::ForPlatform);
 
     // Takes over the runner: sizes the window to its surface, starts it,
-    // then shows the window centred on the screen.
-    void start(Runner& runner);
+    // then shows the window, titled, centred on the screen.
+    void start(Runner& runner, const char* title);
 
     // Virtual time.
     std::optional<Time> nextDue() const;
