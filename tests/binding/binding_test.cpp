@@ -88,6 +88,19 @@ int statusAfter(const std::function<void()>& action)
     return QCoreApplication::exec();
 }
 
+// The show is over for good: the loop ended with status 0, once, the window
+// is gone, and nothing ticks after, however long.
+void endedForGood(Rig& rig, int status, const QSignalSpy& ended)
+{
+    QCOMPARE(status, 0);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!rig.window.isVisible());
+    QVERIFY(!rig.show.runner.nextDue());
+    const ui::Surface last = rig.show.runner.surface();
+    rig.advance(70'000);
+    QVERIFY(rig.show.runner.surface() == last);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ui::qt::Window::Frame)
@@ -261,13 +274,7 @@ private slots:
             } else
                 rig.click(how.endsWith("Avbryt") ? f.Command1(1) : how.endsWith("Stäng") ? f.Command2 : f.Command3);
         });
-        QCOMPARE(status, 0);
-        QCOMPARE(ended.count(), 1);
-        QVERIFY(!rig.window.isVisible());
-        QVERIFY(!rig.show.runner.nextDue());
-        const ui::Surface last = rig.show.runner.surface();
-        rig.advance(70'000);
-        QVERIFY(rig.show.runner.surface() == last);
+        endedForGood(rig, status, ended);
     }
 
     // A signal ignored when the program started (nohup, a script's
@@ -414,13 +421,7 @@ private slots:
         });
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(status, 0);
-        QCOMPARE(ended.count(), 1);
-        QVERIFY(!rig.window.isVisible());
-        QVERIFY(!rig.show.runner.nextDue());
-        const ui::Surface last = rig.show.runner.surface();
-        rig.advance(70'000);
-        QVERIFY(rig.show.runner.surface() == last);
+        endedForGood(rig, status, ended);
     }
 
     // Screen readers learn of the buttons by their captions, in Tab's order,

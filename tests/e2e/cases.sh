@@ -43,15 +43,9 @@ case_window()
     # reports. The program centres itself a second time once it learns the
     # frame, so give it a moment to settle.
     frame_offset() {
-        local x y extents left right top bottom
-        geometry=$(xwininfo -id "$WIN")
-        x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry")
-        y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry")
-        extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
-        read -r left right top bottom <<<"$extents"
-        [[ -n $bottom ]] || return 1
-        FRAME_DX=$(((x - left) + (left + CLIENT_SIZE[0] + right) / 2 - 512))
-        FRAME_DY=$(((y - top) + (top + CLIENT_SIZE[1] + bottom) / 2 - 384))
+        frame_geometry || return 1
+        FRAME_DX=$((FRAME_X + FRAME_W / 2 - 512))
+        FRAME_DY=$((FRAME_Y + FRAME_H / 2 - 384))
         ((FRAME_DX >= -3 && FRAME_DX <= 3 && FRAME_DY >= -3 && FRAME_DY <= 3))
     }
     wait_until 5 frame_offset ||
@@ -150,17 +144,7 @@ case_small_screen()
 {
     start_program 60
     find_window
-    frame_corner() {
-        local geometry extents left right top bottom x y
-        geometry=$(xwininfo -id "$WIN")
-        x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry")
-        y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry")
-        extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
-        read -r left right top bottom <<<"$extents"
-        [[ -n $bottom ]] || return 1
-        FRAME_X=$((x - left)) FRAME_Y=$((y - top))
-        ((FRAME_X == 0 && FRAME_Y >= 0))
-    }
+    frame_corner() { frame_geometry && ((FRAME_X == 0 && FRAME_Y >= 0)); }
     wait_until 5 frame_corner || fail "the frame's top-left corner is at ${FRAME_X:-?},${FRAME_Y:-?}"
     wmctrl -c Quorvel
     expect_exit 0 5 "closing the window"

@@ -100,6 +100,22 @@ find_window()
     WIN=$found
 }
 
+# frame_geometry: sets FRAME_X, FRAME_Y, FRAME_W and FRAME_H to where the
+# window lies with the decorations the window manager reports; fails until
+# it reports them.
+frame_geometry()
+{
+    local geometry extents left right top bottom
+    geometry=$(xwininfo -id "$WIN")
+    extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
+    read -r left right top bottom <<<"$extents"
+    [[ -n $bottom ]] || return 1
+    FRAME_X=$(($(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry") - left))
+    FRAME_Y=$(($(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry") - top))
+    FRAME_W=$((left + CLIENT_SIZE[0] + right))
+    FRAME_H=$((top + CLIENT_SIZE[1] + bottom))
+}
+
 # pixels X Y W H: the colours of a rectangle of the window's client area,
 # row by row, as #RRGGBB. -silent matters: import rings the bell otherwise,
 # which would spoil the bell count.
