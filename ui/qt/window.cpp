@@ -62,7 +62,7 @@ QRect toQRect(const PixelRect& r)
 bool drawsTitleBar(Window::Frame frame)
 {
     return frame == Window::Frame::DrawnTitleBar ||
-           (frame == Window::Frame::ForPlatform && QGuiApplication::platformName() == QLatin1String("wayland"));
+           (frame == Window::Frame::ForPlatform && QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
 }
 
 Qt::WindowFlags flagsFor(bool drawsTitleBar)
