@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every
 # test: the show's logic, frames rendered offscreen, the pictures, and the
-# real program under a virtual X display. Then the same tests but the last
-# once more in an AddressSanitizer and UndefinedBehaviorSanitizer build.
+# real program under a virtual X display, the Windows one under Wine. Then
+# the same tests but the last once more in an AddressSanitizer and
+# UndefinedBehaviorSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh test
+# The Windows program, which the Wine cases run.
+bash tools/build-windows.sh -DQUORVEL_WERROR=ON
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TESTS=ON -DQUORVEL_WERROR=ON > /dev/null
 cmake --build build

@@ -60,7 +60,7 @@ matches_frame()
 window_looks()
 {
     start_show 60
-    xprop -id "$WIN" _NET_WM_ICON | grep -q '32, 32' || fail "the window has no 32 x 32 icon"
+    xprop -id "$WIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
 
     # _MOTIF_WM_HINTS = flags, functions, decorations, ...: minimise is 0x8
     # among the functions and 0x20 among the decorations, maximise 0x10 and
@@ -72,7 +72,8 @@ window_looks()
 
     matches_frame 1-start
 
-    xdotool key --window "$WIN" alt+F4 || fail "xdotool could not press Alt+F4"
+    # Typed on the keyboard, to the window that has the focus: this one.
+    xdotool key alt+F4 || fail "xdotool could not press Alt+F4"
     expect_exit 0 5 "Alt+F4"
 }
 
