@@ -77,6 +77,15 @@ window_looks()
     expect_exit 0 5 "Alt+F4"
 }
 
+# The keyboard reaches the runner's buttons: the focus starts on "Börja",
+# Tab moves it to "Avbryt" and the space bar presses that.
+keyboard()
+{
+    start_show 60
+    xdotool key Tab space || fail "xdotool could not type Tab and space"
+    expect_exit 0 5 'Tab and space on "Avbryt"'
+}
+
 # The seven screens as the Windows program paints them with its own
 # decoders, against the Linux frames of the same moments.
 render_frames()
@@ -113,6 +122,7 @@ wine_case_window()
 {
     case_window
     window_looks
+    keyboard
     case_close_during_scan
     render_frames
     double_scale
