@@ -23,7 +23,7 @@ STAGE_ERROR_PERCENT = 0.1
 SHOW_ERROR_PERCENT = 0.05
 DRIFT_MS = 1.0            # over the whole show, from the trend of the ticks' lateness
 TICK_COST_P99_MS = 1.0
-FLOOR_RATIO = 1.25        # start-up and peak memory against the floor
+FLOOR_RATIO = 1.10        # start-up and peak memory against the floor
 SHOW_CPU_PERCENT = 1.0
 IDLE_CPU_MS = 10.0        # one clock tick of /proc/PID/stat: as near nothing as it can tell
 WINDOW_AREA_PX = 444 * 263
@@ -108,18 +108,14 @@ def startup_rows(program, floor, rows):
                  f"≤ {FLOOR_RATIO}× floor", verdict(ratio <= FLOOR_RATIO)])
 
 
-def breakdown_rows(steps, pieces, rows):
+def breakdown_rows(steps, rows):
     """Where start-up goes, in-process; informative, no target."""
-    keys = ["application_ms", "classic_look_ms", "form_and_window_ms", "start_ms", "first_paint_ms", "total_ms"]
+    keys = ["application_ms", "show_and_window_ms", "start_ms", "first_paint_ms", "total_ms"]
     med = {k: statistics.median(s[k] for s in steps) for k in keys}
-    by_piece = {}
-    for p in pieces:
-        by_piece.setdefault(p["piece"], []).append(p["ms"])
-    loose = "; ".join(f"{name} alone {statistics.median(v):.2f} ms" for name, v in by_piece.items())
     rows.append(["start-up step by step (in-process, from main)", "-", f"{med['total_ms']:.2f} ms", "-",
-                 f"QApplication {med['application_ms']:.2f}, classic look {med['classic_look_ms']:.2f}, "
-                 f"form and window {med['form_and_window_ms']:.2f}, start {med['start_ms']:.2f}, "
-                 f"first paint {med['first_paint_ms']:.2f} ms (median of {len(steps)}); {loose}", "-", "-"])
+                 f"QApplication {med['application_ms']:.2f}, show and window {med['show_and_window_ms']:.2f}, "
+                 f"start {med['start_ms']:.2f}, first paint {med['first_paint_ms']:.2f} ms "
+                 f"(median of {len(steps)})", "-", "-"])
 
 
 def memory_and_cpu_rows(external, floor_idle, rows):
@@ -137,8 +133,8 @@ def memory_and_cpu_rows(external, floor_idle, rows):
         cpu, wall = external[f"{key}_cpu_ms"], external[f"{key}_wall_ms"]
         rows.append([f"CPU while the {label} is open", "0 ms", f"{fmt(cpu)} ms", "-",
                      f"in {fmt(wall / 1000, 2)} s", f"≤ {fmt(IDLE_CPU_MS, 0)} ms", verdict(cpu <= IDLE_CPU_MS)])
-    for key, nominal in (("first_beep_ms", 36700.0), ("second_beep_ms", 66900.0)):
-        heard = external[key]
+    for key in ("first_beep_ms", "second_beep_ms"):
+        heard, nominal = external[key], float(external[key.replace("_ms", "_nominal_ms")])
         error = 100.0 * (heard - nominal) / nominal
         rows.append([f"beep heard outside (XKB bell) at", f"{fmt(nominal)} ms", f"{fmt(heard)} ms",
                      f"{error:+.4f} %", "from the XTEST click on \"Börja\"; includes the X round trips",
@@ -168,8 +164,7 @@ def main():
     raw["startup_floor"] = load_lines(os.path.join(args.raw, "startup-floor.jsonl"))
     startup_rows(raw["startup_quorvel"], raw["startup_floor"], rows)
     raw["startup_steps"] = load_lines(os.path.join(args.raw, "startup-steps.jsonl"))
-    raw["startup_pieces"] = load_lines(os.path.join(args.raw, "startup-pieces.jsonl"))
-    breakdown_rows(raw["startup_steps"], raw["startup_pieces"], rows)
+    breakdown_rows(raw["startup_steps"], rows)
     raw["idle_floor"] = load(os.path.join(args.raw, "idle-floor.json"))
     external_path = os.path.join(args.raw, "show-external.json")
     if os.path.exists(external_path):

@@ -46,28 +46,16 @@ steps=$build/bench/quorvel_bench_startup_steps
 rm -rf "$raw"
 mkdir -p "$raw"
 
-# A display of our own. Xvfb picks a free number and writes it to fd 3.
-scratch=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$scratch"
-}
+# A display of our own, started and ended as the end-to-end tests do.
+# shellcheck source=../tests/x11/session.sh
+E2E_LIFETIME=3600  # the display outlives the longest benchmark run
+source tests/x11/session.sh
+SESSION_NAME=bench
+WORK=$(mktemp -d)
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $scratch/display ]] && break
-  sleep 0.05
-done
-if [[ ! -s $scratch/display ]]; then
-  echo "bench: Xvfb did not start:" >&2
-  cat "$scratch/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$(cat "$scratch/display")"
+start_display >&2
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR=$scratch/runtime
+export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 log=$raw/programs.log
 
@@ -93,9 +81,6 @@ done
 echo "bench: start-up step by step, $runs run(s)..." >&2
 for _ in $(seq "$runs"); do
   "$steps" >>"$raw/startup-steps.jsonl" 2>>"$log"
-  for piece in icon :/art/banner.jpg; do
-    "$steps" --piece "$piece" >>"$raw/startup-pieces.jsonl" 2>>"$log"
-  done
 done
 
 echo "bench: the floor's memory, its window open ${floor_open} s..." >&2

@@ -6,7 +6,8 @@
 #
 # Builds build-win/ (tools/build-windows.sh) and, for watching from outside,
 # quorvel_xprobe in build/; runs everything on a private Xvfb display in a
-# Wine prefix of its own, made in a temporary folder; prints one table and
+# Wine prefix of its own, made in a temporary folder, with one wineserver
+# kept up for every run; prints one table and
 # writes it to bench/results/wine-latest.md and .json. A full run also
 # writes bench/RESULTS-wine.md. It exits non-zero only when the benchmark
 # itself failed, never on a missed target.
@@ -39,29 +40,21 @@ timing=build-win/bench/quorvel_bench_show.exe
 
 rm -rf "$raw"
 mkdir -p "$raw"
-scratch=$(mktemp -d)
-xvfb_pid=
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() {
-  [[ -d $WINEPREFIX ]] && timeout 20 wineserver -k >/dev/null 2>&1 || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $scratch/display ]] && break
-  sleep 0.05
-done
-export DISPLAY=":$(cat "$scratch/display")"
-log=$raw/programs.log
 
+# A display and a Wine prefix of our own, started and ended as the tests'
+# are.
+E2E_LIFETIME=3600  # the display outlives the longest run
+# shellcheck source=../tests/x11/session.sh
+source tests/x11/session.sh
+SESSION_NAME=bench
+WORK=$(mktemp -d)
+# shellcheck source=../tests/x11/wine_prefix.sh
+source tests/x11/wine_prefix.sh
+trap 'end_wine; cleanup' EXIT
+start_display >&2
+log=$raw/programs.log
 echo "bench: making a Wine prefix..." >&2
-# One wineserver for every run, as on a desktop where Windows is up already.
-mkdir -p "$WINEPREFIX"
-wineserver -p
-wineboot -i >>"$log" 2>&1
+make_prefix >&2
 
 if ((quick)); then
   timing_args=(--ticks 4)

@@ -15,20 +15,37 @@
 // The show's one window: every control of every screen, the variables the
 // screens share, and the handlers that play the show.
 //
-// How an event flows: the host (the Qt binding, or a test) turns a click, a
-// timer tick or a mouse press into a call of created(), click(), tick() or
-// mouseDown(). Those route it to exactly one handler named after the
-// control and the event, such as tmrSpace_Timer or Command1_Click(Index).
-// The handler reads and writes the window variables and changes controls
-// only through the six operations of ui/controls.h; each change goes to the
-// host, which repaints that control and, for a timer, reschedules it. A
-// timed stage hands over to the next inside its own last tick, so the
-// visible panel and the enabled timer are the whole state of the show:
-// there is no stage variable.
+// How an event flows: a binding (the Qt window, the Win32 window, or a
+// test) reports a click, a key, a press or the time to the ui::Runner
+// (core/show.h puts the two together). The runner turns them into
+// created(), click(), tick() or mouseDown() here, which route each to
+// exactly one handler named after the control and the event, such as
+// tmrSpace_Timer or Command1_Click(Index). The handler reads and writes the
+// window variables and changes controls only through the six operations of
+// ui/controls.h; each change goes to the runner, which repaints what it
+// touched and, for a timer, reschedules it. A timed stage hands over to the
+// next inside its own last tick, so the visible panel and the enabled timer
+// are the whole state of the show: there is no stage variable.
 //
 // Creating the window builds every control from the screens' layout
 // tables (screens/*.h); the handlers live beside those tables, one file a
 // screen. The class keeps the names the screens have always had.
+//
+// To add a screen:
+//  1. screens/NAME.h: its layout table, panel first, then its controls
+//     topmost first, in twips, with only what differs from each kind's
+//     defaults; a timer's interval as a named constant.
+//  2. Its controls as typed members below, its handler(s) declared below
+//     and defined in screens/NAME.cpp; route its events in click() or
+//     tick() (core/frmSynlig.cpp).
+//  3. place() its table in the constructor and adopt its panel into the
+//     window's stacking order there.
+//  4. Hand over to it from the stage before, inside that stage's last
+//     tick or click, and add its timed stage to core/timeline.h.
+//  5. Pictures: the file in art/ and its name in art/pictures.h; every
+//     binding embeds what that table names.
+//  6. Tests: its ticks and hand-over in tests/logic/show_test.cpp, what a
+//     person sees of it in tests/frames/frames_test.cpp.
 
 namespace screens {
 struct Row;

@@ -23,10 +23,18 @@ public:
     // A left click in the middle of the button.
     void click(const ui::Button& button)
     {
-        const ui::PixelRect r = ui::onWindow(button);
-        const ui::Point at{(r.x0 + r.x1) / 2.0, (r.y0 + r.y1) / 2.0};
-        show.runner.pointerDown(at, ui::MouseButton::Left, ui::modifier::none, clock.now());
-        show.runner.pointerUp(at, ui::MouseButton::Left, clock.now());
+        press(button);
+        release(button);
+    }
+
+    // The two halves of a click, for a frame of the button held down.
+    void press(const ui::Button& button)
+    {
+        show.runner.pointerDown(middle(button), ui::MouseButton::Left, ui::modifier::none, clock.now());
+    }
+    void release(const ui::Button& button)
+    {
+        show.runner.pointerUp(middle(button), ui::MouseButton::Left, clock.now());
     }
 
     void advance(int milliseconds) { clock.advance(std::chrono::milliseconds(milliseconds)); }
@@ -42,6 +50,12 @@ public:
 
     void beep() override { ++beeps; }
     void end() override { ended = true; }
+
+    static ui::Point middle(const ui::Button& button)
+    {
+        const ui::PixelRect r = ui::onWindow(button);
+        return {(r.x0 + r.x1) / 2.0, (r.y0 + r.y1) / 2.0};
+    }
 
     Show show;
     std::uint32_t nextSeed;

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the show and starts it.
+# Installs what is missing, builds the show and starts it. Without a display
+# it renders the show as a film instead, and says how to run the window on a
+# virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
 cmake -S . -B build -G Ninja > /dev/null
-cmake --build build --target quorvel
 
 if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-  echo "No display to show the window on; run it on a virtual one: xvfb-run -a bash tools/play.sh" >&2
-  exit 1
+  cmake --build build --target render_film
+  film="$PWD/build/quorvel-film.png"
+  build/tools/film/render_film "$film" > /dev/null
+  echo "No display to show the window on, so the show was rendered as a film (an animated PNG; open it in a web browser):"
+  echo "  $film"
+  echo "To run the real window on a virtual display: xvfb-run -a bash tools/play.sh"
+  exit 0
 fi
+cmake --build build --target quorvel
 exec build/quorvel

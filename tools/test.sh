@@ -20,4 +20,4 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_TESTS=ON -D
   -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF > /dev/null
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j2 --label-exclude e2e
+  ctest --test-dir build-asan --output-on-failure -j2 --label-exclude 'e2e|package'

@@ -44,14 +44,15 @@ std::chrono::milliseconds waitFor(Time due, Time now)
 
 Runner::Runner(Events& events, const Panel& window, Platform& platform, PictureSource& pictures)
     : events_(events), window_(window), platform_(platform), pictures_(pictures),
-      scheduler_([this](const Timer& timer) { events_.tick(timer); }),
-      surface_(toPixels(window.bounds()).width(), toPixels(window.bounds()).height())
+      scheduler_([this](const Timer& timer) { events_.tick(timer); })
 {
-    collectButtons(window_, buttons_);
 }
 
 Update Runner::start(Time now)
 {
+    const PixelRect size = toPixels(window_.bounds());
+    surface_ = Surface(size.width(), size.height());
+    collectButtons(window_, buttons_);
     std::vector<const Control*> controls;
     collectControls(window_, controls);
     for (const Control* c : controls)
@@ -327,9 +328,19 @@ Update Runner::finish(const ButtonLook& before)
                 add(onWindow(*b), *b);
         }
     }
-    for (const PixelRect& r : damage)
+    // A hand-over damages two whole panels over the same window: a rectangle
+    // inside another is painted with it.
+    std::vector<PixelRect> distinct;
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+        bool inside = false;
+        for (std::size_t j = 0; j < damage.size() && !inside; ++j)
+            inside = j != i && intersected(damage[i], damage[j]) == damage[i] && (damage[i] != damage[j] || j < i);
+        if (!inside)
+            distinct.push_back(damage[i]);
+    }
+    for (const PixelRect& r : distinct)
         paint(surface_, window_, r, pictures_, look_);
-    return {std::move(damage), scheduler_.nextDue()};
+    return {std::move(distinct), scheduler_.nextDue()};
 }
 
 const Control* Runner::hit(const Panel& panel, int x, int y) const

@@ -56,7 +56,8 @@ public:
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
-    // Raises the created event and paints the whole window.
+    // Raises the created event and paints the whole window. The window's
+    // controls must all be in place by now.
     Update start(Time now);
 
     // The time has come: every tick due by `now` runs, each at its due time.

@@ -44,17 +44,9 @@ int deviceLength(int modelLength, Ratio r)
 PixelRect deviceArea(const PixelRect& changed, Ratio r, int modelWidth, int modelHeight)
 {
     // Device pixel X covers model [X * den / num, (X + 1) * den / num).
-    PixelRect area{floorDiv(1LL * changed.x0 * r.num, r.den), floorDiv(1LL * changed.y0 * r.num, r.den),
-                   ceilDiv(1LL * changed.x1 * r.num, r.den), ceilDiv(1LL * changed.y1 * r.num, r.den)};
-    // The last device column and row may reach past the model; they take
-    // its edge pixels for what lies beyond.
-    const int deviceWidth = deviceLength(modelWidth, r);
-    const int deviceHeight = deviceLength(modelHeight, r);
-    if (changed.x1 >= modelWidth)
-        area.x1 = deviceWidth;
-    if (changed.y1 >= modelHeight)
-        area.y1 = deviceHeight;
-    return intersected(area, {0, 0, deviceWidth, deviceHeight});
+    const PixelRect area{floorDiv(1LL * changed.x0 * r.num, r.den), floorDiv(1LL * changed.y0 * r.num, r.den),
+                         ceilDiv(1LL * changed.x1 * r.num, r.den), ceilDiv(1LL * changed.y1 * r.num, r.den)};
+    return intersected(area, {0, 0, deviceLength(modelWidth, r), deviceLength(modelHeight, r)});
 }
 
 double toModel(double device, Ratio r)

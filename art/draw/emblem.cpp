@@ -42,27 +42,27 @@ QPainterPath leaf()
     return shape;
 }
 
-// Top to bottom. The leaf takes the first colour.
-constexpr std::array<QRgb, 6> stripes = {
-    0xFF52B847, // green
-    0xFFF7C331, // yellow
-    0xFFF08526, // orange
-    0xFFDE3A3C, // red
-    0xFF96459A, // purple
-    0xFF2497D5, // blue
-};
+QTransform toBox(const QRectF& box)
+{
+    QTransform transform;
+    transform.translate(box.left(), box.top());
+    transform.scale(box.width() / 100.0, box.height() / 120.0);
+    return transform;
+}
 
 } // namespace
 
+QPainterPath emblemSilhouette(const QRectF& box)
+{
+    return toBox(box).map(body().united(leaf()));
+}
+
 void drawEmblem(QPainter& painter, const QRectF& box)
 {
-    QTransform toBox;
-    toBox.translate(box.left(), box.top());
-    toBox.scale(box.width() / 100.0, box.height() / 120.0);
-    const QPainterPath apple = toBox.map(body());
-    const QPainterPath leafShape = toBox.map(leaf());
+    const QPainterPath apple = toBox(box).map(body());
+    const QPainterPath leafShape = toBox(box).map(leaf());
 
-    // The stripes divide the body's height between them; their borders are
+    // The emblemStripes divide the body's height between them; their borders are
     // rounded to whole device rows.
     const QRectF bounds = apple.boundingRect();
     const QTransform& device = painter.deviceTransform();
@@ -71,19 +71,19 @@ void drawEmblem(QPainter& painter, const QRectF& box)
 
     painter.save();
     painter.setPen(Qt::NoPen);
-    painter.fillPath(leafShape, QColor::fromRgba(stripes.front()));
+    painter.fillPath(leafShape, QColor::fromRgba(emblemStripes.front()));
     const auto row = [&](size_t border) {
-        return std::floor(top + (bottom - top) * qreal(border) / qreal(stripes.size()) + 0.5);
+        return std::floor(top + (bottom - top) * qreal(border) / qreal(emblemStripes.size()) + 0.5);
     };
     const QTransform toLogical = device.inverted();
-    for (size_t i = 0; i < stripes.size(); ++i) {
-        // The first and last stripes reach past the body so that nothing of
+    for (size_t i = 0; i < emblemStripes.size(); ++i) {
+        // The first and last emblemStripes reach past the body so that nothing of
         // it is left unpainted by rounding.
         const qreal from = i == 0 ? top - 100 : row(i);
-        const qreal to = i + 1 == stripes.size() ? bottom + 100 : row(i + 1);
+        const qreal to = i + 1 == emblemStripes.size() ? bottom + 100 : row(i + 1);
         painter.save();
         painter.setClipRect(toLogical.mapRect(QRectF(-1e4, from, 2e4, to - from)));
-        painter.fillPath(apple, QColor::fromRgba(stripes[i]));
+        painter.fillPath(apple, QColor::fromRgba(emblemStripes[i]));
         painter.restore();
     }
     painter.restore();

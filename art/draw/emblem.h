@@ -4,7 +4,11 @@
 // icon to the banner.
 #pragma once
 
+#include <QPainterPath>
 #include <QRectF>
+#include <QRgb>
+
+#include <array>
 
 class QPainter;
 
@@ -12,6 +16,20 @@ namespace drawart {
 
 // The emblem's width to height ratio; `box` should have about this shape.
 inline constexpr double emblemAspect = 100.0 / 120.0;
+
+// The stripes, top to bottom; the leaf takes the first colour.
+inline constexpr std::array<QRgb, 6> emblemStripes = {
+    0xFF52B847, // green
+    0xFFF7C331, // yellow
+    0xFFF08526, // orange
+    0xFFDE3A3C, // red
+    0xFF96459A, // purple
+    0xFF2497D5, // blue
+};
+
+// The emblem's whole silhouette, apple and leaf, laid into box: what an
+// outline is drawn round.
+QPainterPath emblemSilhouette(const QRectF& box);
 
 // Paints the emblem into box. Antialiasing follows the painter's hints, so a
 // palette picture can ask for hard edges. The stripe borders fall on whole

@@ -2,6 +2,7 @@
 
 #include "indexed.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 
@@ -30,7 +31,127 @@ void put32(QByteArray& out, qint64 value)
     }
 }
 
+// The icon directory: reserved, type 1 (icon), the number of images; then
+// an entry for each image: its size (0 meaning 256), no colour count, one
+// plane, its bits a pixel, its length and where it starts. The images follow
+// in the same order.
+QByteArray iconFile(const QList<QImage>& pictures, const QList<QByteArray>& images, int bitsPerPixel)
+{
+    QByteArray out;
+    put16(out, 0);
+    put16(out, 1);
+    put16(out, int(images.size()));
+    qint64 offset = 6 + 16 * images.size();
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        out.append(char(pictures[i].width() & 0xFF));
+        out.append(char(pictures[i].height() & 0xFF));
+        out.append(char(0));
+        out.append(char(0));
+        put16(out, 1);
+        put16(out, bitsPerPixel);
+        put32(out, images[i].size());
+        put32(out, offset);
+        offset += images[i].size();
+    }
+    for (const QByteArray& image : images) {
+        out.append(image);
+    }
+    return out;
+}
+
+void writeFile(const QByteArray& bytes, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write " + path.toStdString() + ": "
+                                 + file.errorString().toStdString());
+    }
+}
+
+// A bitmap info header. Its height counts the colour bitmap and the mask
+// together, hence twice the icon's height; no colours used means all the
+// palette's.
+void bitmapInfoHeader(QByteArray& out, int side, int bitsPerPixel, int bitmapBytes)
+{
+    put32(out, headerBytes);
+    put32(out, side);
+    put32(out, side * 2);
+    put16(out, 1);
+    put16(out, bitsPerPixel);
+    put32(out, 0); // uncompressed
+    put32(out, bitmapBytes);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+}
+
+int maskRowBytes(int side)
+{
+    return ((side + 31) / 32) * 4;
+}
+
+// The transparency mask, one bit a pixel from the bottom row up, each row
+// padded to four bytes; a set bit lets the screen show through.
+template <typename Transparent>
+void mask(QByteArray& out, int side, Transparent transparent)
+{
+    for (int y = side - 1; y >= 0; --y) {
+        QByteArray row(maskRowBytes(side), char(0));
+        for (int x = 0; x < side; ++x) {
+            if (transparent(x, y)) {
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+            }
+        }
+        out.append(row);
+    }
+}
+
+// One 32-bit image: the header, blue-green-red-alpha rows from the bottom
+// up, then the mask.
+QByteArray trueColourImage(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const int side = argb.width();
+    QByteArray out;
+    bitmapInfoHeader(out, side, 32, side * side * 4 + maskRowBytes(side) * side);
+    for (int y = side - 1; y >= 0; --y) {
+        for (int x = 0; x < side; ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            out.append(char(qBlue(pixel)));
+            out.append(char(qGreen(pixel)));
+            out.append(char(qRed(pixel)));
+            out.append(char(qAlpha(pixel)));
+        }
+    }
+    mask(out, side, [&](int x, int y) { return qAlpha(argb.pixel(x, y)) == 0; });
+    return out;
+}
+
+QByteArray pngImage(const QImage& picture)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG")) {
+        throw std::runtime_error("cannot compress an icon image as PNG");
+    }
+    return out;
+}
+
 } // namespace
+
+void writeIcoSizes(const QList<QImage>& pictures, const QString& path)
+{
+    QList<QByteArray> images;
+    for (const QImage& picture : pictures) {
+        if (picture.width() != picture.height() || picture.width() > 256) {
+            throw std::runtime_error("icon images must be square and at most 256 pixels");
+        }
+        images.append(picture.width() == 256 ? pngImage(picture) : trueColourImage(picture));
+    }
+    writeFile(iconFile(pictures, images, 32), path);
+}
 
 void writeIco(const QImage& picture, const QString& path)
 {
@@ -42,38 +163,8 @@ void writeIco(const QImage& picture, const QString& path)
     // be black, and black takes entry 0 for them.
     const IndexedPicture indexed = indexColours(picture, {0xFF000000u}, paletteEntries);
 
-    const int imageBytes = headerBytes + paletteEntries * 4 + colourBytes + maskBytes;
-    const int directoryBytes = 6 + 16;
-
     QByteArray out;
-    out.reserve(directoryBytes + imageBytes);
-    // Icon directory: reserved, type 1 (icon), one image.
-    put16(out, 0);
-    put16(out, 1);
-    put16(out, 1);
-    // Its one entry: 32 x 32, colour count 0 meaning 256, reserved, one plane,
-    // 8 bits a pixel, the image's size and where it starts.
-    out.append(char(side));
-    out.append(char(side));
-    out.append(char(0));
-    out.append(char(0));
-    put16(out, 1);
-    put16(out, 8);
-    put32(out, imageBytes);
-    put32(out, directoryBytes);
-    // Bitmap info header. The height counts the colour bitmap and the mask
-    // together, hence twice the icon's height.
-    put32(out, headerBytes);
-    put32(out, side);
-    put32(out, side * 2);
-    put16(out, 1);
-    put16(out, 8);
-    put32(out, 0); // uncompressed
-    put32(out, colourBytes + maskBytes);
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, 0); // 0 colours used means all 256
-    put32(out, 0);
+    bitmapInfoHeader(out, side, 8, colourBytes + maskBytes);
     // Palette as blue, green, red, reserved; unused entries stay black.
     for (int i = 0; i < paletteEntries; ++i) {
         const QRgb colour = i < int(indexed.palette.size()) ? indexed.palette[i] : 0xFF000000u;
@@ -82,29 +173,15 @@ void writeIco(const QImage& picture, const QString& path)
         out.append(char(qRed(colour)));
         out.append(char(0));
     }
-    // Both bitmaps run from the bottom row up.
+    // The colour bitmap runs from the bottom row up, as the mask does.
     for (int y = side - 1; y >= 0; --y) {
         for (int x = 0; x < side; ++x) {
             out.append(char(indexed.indices[size_t(y * side + x)]));
         }
     }
-    for (int y = side - 1; y >= 0; --y) {
-        for (int byte = 0; byte < side / 8; ++byte) {
-            int bits = 0;
-            for (int bit = 0; bit < 8; ++bit) {
-                if (indexed.transparent[size_t(y * side + byte * 8 + bit)]) {
-                    bits |= 0x80 >> bit;
-                }
-            }
-            out.append(char(bits));
-        }
-    }
+    mask(out, side, [&](int x, int y) { return bool(indexed.transparent[size_t(y * side + x)]); });
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size()) {
-        throw std::runtime_error("cannot write " + path.toStdString() + ": "
-                                 + file.errorString().toStdString());
-    }
+    writeFile(iconFile({picture}, {out}, 8), path);
 }
 
 } // namespace drawart

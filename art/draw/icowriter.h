@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 
 namespace drawart {
@@ -15,5 +16,12 @@ namespace drawart {
 // masked; everything else must be opaque. Throws std::runtime_error on
 // failure.
 void writeIco(const QImage& picture, const QString& path);
+
+// Writes the pictures, each square and at most 256 pixels, as one icon file
+// with an image for each, the kind a Windows program carries as its own
+// icon: 32-bit images with an alpha channel (and the one-bit mask older
+// readers want), the 256-pixel one compressed as PNG as is usual at that
+// size. Throws std::runtime_error on failure.
+void writeIcoSizes(const QList<QImage>& pictures, const QString& path);
 
 } // namespace drawart

@@ -11,6 +11,8 @@
 
 #include <QPainter>
 
+#include <array>
+
 namespace drawart {
 
 namespace {
@@ -74,6 +76,53 @@ void closeBox(QPainter& painter, QPoint topLeft)
     ring(painter, inside, white, shade);
 }
 
+// The title's quotation marks, placed by hand in the title's bold weight:
+// the face's own “ and ” are one and the same two-pixel tick, which struck
+// bold reads as a tilde. Each pair stands as high as a capital's top four
+// rows: the opening one a pair of 6s, the closing one a pair of 9s.
+constexpr std::array<const char*, 4> openingQuote = {".#..#", "#..#.", "##.##", "##.##"};
+constexpr std::array<const char*, 4> closingQuote = {"##.##", "##.##", ".#..#", "#..#."};
+constexpr int quoteWidth = 5;
+// The gap between a quotation mark and the word it encloses.
+constexpr int quoteGap = 2;
+
+void drawQuote(QPainter& painter, const std::array<const char*, 4>& marks, QPoint topLeft)
+{
+    for (int y = 0; y < int(marks.size()); ++y) {
+        for (int x = 0; x < quoteWidth; ++x) {
+            if (marks[size_t(y)][x] == '#') {
+                fill(painter, QRect(topLeft.x() + x, topLeft.y() + y, 1, 1), black);
+            }
+        }
+    }
+}
+
+// Installing “MacOS”, in bold, with its left edge at `left`; returns its
+// width, or only measures when painter is null.
+int drawTitle(QPainter* painter, const Faces& faces, int left, int top)
+{
+    const QString lead = QStringLiteral("Installing ");
+    const QString name = QStringLiteral("MacOS");
+    // The capitals' top row lies two rows below the top of the line.
+    const int capTop = top + 2;
+    int x = left;
+    if (painter) {
+        drawText(*painter, faces.sans13, QPoint(x, top), lead, Qt::black, Weight::Bold);
+        drawQuote(*painter, openingQuote, QPoint(x + textWidth(faces.sans13, lead, Weight::Bold), capTop));
+    }
+    x += textWidth(faces.sans13, lead, Weight::Bold) + quoteWidth + quoteGap;
+    if (painter) {
+        drawText(*painter, faces.sans13, QPoint(x, top), name, Qt::black, Weight::Bold);
+    }
+    // The bold name's advance includes one pixel of spacing after its last
+    // stroke.
+    x += textWidth(faces.sans13, name, Weight::Bold) - 1 + quoteGap;
+    if (painter) {
+        drawQuote(*painter, closingQuote, QPoint(x, capTop));
+    }
+    return x + quoteWidth - left;
+}
+
 // A push button of that era: a black outline with rounded corners round a
 // raised grey face, the caption in the middle.
 void pushButton(QPainter& painter, const Faces& faces, const QRect& button, const QString& caption)
@@ -134,14 +183,13 @@ QImage drawInstallerNew(const Faces& faces)
     const int stripeTop = 4;
     const int stripeLeft = 4;
     const int stripeRight = window.right() - 4;
-    const QString title = QStringLiteral("Installing “MacOS”");
-    const int titleWidth = textWidth(faces.sans13, title, Weight::Bold);
+    const int titleWidth = drawTitle(nullptr, faces, 0, stripeTop);
     const int titleLeft = (dialog.width() - titleWidth) / 2;
     pinstripes(painter, stripeLeft, 6, stripeTop, 6);
     pinstripes(painter, 23, titleLeft - 7, stripeTop, 6);
     pinstripes(painter, titleLeft + titleWidth + 6, stripeRight, stripeTop, 6);
     closeBox(painter, QPoint(8, 3));
-    drawText(painter, faces.sans13, QPoint(titleLeft, stripeTop), title, Qt::black, Weight::Bold);
+    drawTitle(&painter, faces, titleLeft, stripeTop);
     // A groove under the title bar parts it from the dialog's body.
     fill(painter, QRect(QPoint(2, 19), QPoint(window.right() - 2, 19)), shade);
     fill(painter, QRect(QPoint(2, 20), QPoint(window.right() - 2, 20)), white);

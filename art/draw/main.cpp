@@ -6,6 +6,7 @@
 // it again gives byte-identical files, so a redraw that changes nothing shows
 // no difference in the history.
 
+#include "app_icon.h"
 #include "drawings.h"
 #include "faces.h"
 #include "gifwriter.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 int main(int argc, char* argv[])
 {
@@ -51,6 +53,17 @@ int main(int argc, char* argv[])
                   Scan::Baseline);
         writeGif(drawFaultBox(faces), out.filePath(QStringLiteral("faultbox.gif")));
         writeIco(drawWindowIcon(), out.filePath(QStringLiteral("quorvel.ico")));
+        // The application icon: a PNG for each of the icon theme's sizes, and
+        // the sizes a Windows program's own icon carries in one file.
+        QDir().mkpath(out.filePath(QStringLiteral("icon")));
+        for (const int size : appIconSizes) {
+            const QString path = out.filePath(QStringLiteral("icon/%1.png").arg(size));
+            if (!drawAppIcon(size).save(path, "PNG")) {
+                throw std::runtime_error("cannot write " + path.toStdString());
+            }
+        }
+        writeIcoSizes({drawAppIcon(16), drawAppIcon(32), drawAppIcon(48), drawAppIcon(256)},
+                      out.filePath(QStringLiteral("quorvel-app.ico")));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quorvel_drawart: %s\n", error.what());
         return 1;

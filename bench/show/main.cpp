@@ -1,22 +1,21 @@
-// The show's own timers and event loop, measured in-process: the form and
+// The show's own timers and event loop, measured in-process: the show and
 // the window are built exactly as ui/qt/main.cpp builds them, in real time,
-// but the window's events pass through a TickProbe on their way to the
-// form. The run clicks "Börja" itself and ends when the congratulation
-// appears, or after a given number of ticks for the short run.
+// with a TickProbe watching the window's events. The run clicks "Börja"
+// itself and ends when the congratulation appears, or after a given number
+// of ticks for the short run.
 //
 //   quorvel_bench_show [--ticks N] [--out FILE]
 
-#include "core/frmSynlig.h"
+#include "core/show.h"
 #include "show/json_report.h"
 #include "show/tick_probe.h"
+#include "ui/qt/pictures.h"
 #include "ui/qt/platform.h"
-#include "ui/qt/classic_look.h"
 #include "ui/qt/window.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
-#include <QPushButton>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -27,12 +26,6 @@
 #include <string_view>
 
 namespace {
-
-// The same seed the program takes for its binary stage.
-std::uint32_t clockSeed()
-{
-    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 
 double cpuMs()
 {
@@ -72,13 +65,12 @@ int main(int argc, char** argv)
     }
     ui::qt::preparePlatform();
     QApplication app(argc, argv);
-    ui::qt::applyClassicLook(app);
 
-    frmSynlig form(clockSeed);
+    ui::qt::Pictures pictures;
+    ui::qt::Window window(pictures);
+    core::Show show(window, pictures);
+    const frmSynlig& form = show.form;
     bench::TickProbe probe(form);
-    ui::qt::Window window(probe, form.clientArea(), frmSynlig::caption);
-    form.attach(window);
-    QObject::connect(&window, &ui::qt::Window::ended, &app, [] { QCoreApplication::exit(1); });
 
     double cpuAtStart = 0;
     std::chrono::steady_clock::time_point end;
@@ -93,25 +85,26 @@ int main(int argc, char** argv)
         QTimer::singleShot(100, &app, [] { QCoreApplication::exit(0); });
     };
     app.installEventFilter(&probe);
-    window.start();
+    window.start(show.runner, frmSynlig::caption);
     // Half a second for the window to be shown and painted, then "Börja".
     QTimer::singleShot(500, &app, [&] {
         cpuAtStart = cpuMs();
-        window.buttonFor(form.Command1(2))->click();
+        probe.start();
+        window.press(form.Command1(2));
     });
-    if (QApplication::exec() != 0) {
+    if (QApplication::exec() != 0 || show.runner.ended()) {
         std::fputs("quorvel_bench_show: the window ended before the show did\n", stderr);
         return 1;
     }
     const double cpuUsed = cpuMs() - cpuAtStart;
 
-    const bench::ShowResult show = bench::analyse(probe.ticks());
+    const bench::ShowResult result = bench::analyse(probe.ticks());
     bench::RunFacts facts;
-    facts.method = QStringLiteral("in-process: ui::qt::Window, Time::Real, QPA platform \"%1\"")
+    facts.method = QStringLiteral("in-process: ui::qt::Window, real time, QPA platform \"%1\"")
                        .arg(QGuiApplication::platformName());
     facts.cpuMs = cpuUsed;
     facts.wallMs = std::chrono::duration<double, std::milli>(end - probe.startedAt()).count();
-    const QByteArray json = QJsonDocument(bench::toJson(show, probe.ticks(), facts)).toJson();
+    const QByteArray json = QJsonDocument(bench::toJson(result, probe.ticks(), facts)).toJson();
     if (options.out.isEmpty()) {
         std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
         return 0;

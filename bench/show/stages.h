@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/timeline.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -25,12 +27,16 @@ struct StagePlan {
     Nanos duration() const { return interval * ticks; }
 };
 
-// Scan, installation, binary stream and deletion: 66.9 s from "Börja".
+// Scan, installation, binary stream and deletion, as the show's timeline has them.
 inline constexpr StagePlan plannedStages[] = {
-    {"scan", "tmrSpace", 22, std::chrono::milliseconds(750)},
-    {"installation", "Timer1", 101, std::chrono::milliseconds(200)},
-    {"binary stream", "binTimer", 200, std::chrono::milliseconds(50)},
-    {"deletion", "Timer2", 101, std::chrono::milliseconds(200)},
+    {core::timeline::scan.name, "tmrSpace", core::timeline::scan.ticks,
+     std::chrono::milliseconds(core::timeline::scan.intervalMs)},
+    {core::timeline::installation.name, "Timer1", core::timeline::installation.ticks,
+     std::chrono::milliseconds(core::timeline::installation.intervalMs)},
+    {core::timeline::binary.name, "binTimer", core::timeline::binary.ticks,
+     std::chrono::milliseconds(core::timeline::binary.intervalMs)},
+    {core::timeline::deletion.name, "Timer2", core::timeline::deletion.ticks,
+     std::chrono::milliseconds(core::timeline::deletion.intervalMs)},
 };
 
 // The stage a timer's ticks belong to, if any.
@@ -43,7 +49,7 @@ struct TickSample {
     Nanos handler{0};   // how long the handler ran
     Nanos repaint{0};   // the repaints that followed it, before the next tick
     Nanos cpu{0};       // the thread's CPU time in both: the wall time less any preemption
-    std::int64_t area = 0; // pixels those repaints painted, summed over widgets
+    std::int64_t area = 0; // pixels those repaints painted
 };
 
 struct Spread {

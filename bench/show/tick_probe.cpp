@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPaintEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <ctime>
@@ -21,57 +22,51 @@ Nanos threadCpu()
 
 } // namespace
 
-TickProbe::TickProbe(frmSynlig& form) : form_(form)
+TickProbe::TickProbe(const frmSynlig& form) : form_(form)
 {
     // A whole show has 424 ticks; no reallocation while a repaint is charged.
     ticks_.reserve(1024);
 }
 
-void TickProbe::created()
+void TickProbe::start()
 {
-    form_.created();
+    started_ = true;
+    start_ = Clock::now();
 }
 
-void TickProbe::mouseDown(std::int16_t button, std::int16_t shift, float x, float y)
+std::optional<int> TickProbe::runningStage() const
 {
-    form_.mouseDown(button, shift, x, y);
-}
-
-void TickProbe::click(const ui::Button& button)
-{
-    if (&button == &form_.Command1(2) && !started_) {
-        started_ = true;
-        start_ = Clock::now();
+    for (const ui::Timer* t : form_.timers()) {
+        if (t->enabled())
+            return stageOfTimer(t->name());
     }
-    form_.click(button);
+    return std::nullopt;
 }
 
-void TickProbe::tick(const ui::Timer& timer)
-{
-    const auto entered = Clock::now();
-    const Nanos cpuEntered = threadCpu();
-    form_.tick(timer);
-    const Nanos cpuUsed = threadCpu() - cpuEntered;
-    const auto left = Clock::now();
-    if (started_) {
-        TickSample sample;
-        sample.stage = stageOfTimer(timer.name()).value_or(-1);
-        sample.at = entered - start_;
-        sample.handler = left - entered;
-        sample.cpu = cpuUsed;
-        ticks_.push_back(sample);
-    }
-    if (afterTick)
-        afterTick();
-}
-
-// A widget's repaint arrives as an UpdateRequest on its top-level window,
-// which paints every dirty widget into the backing store and flushes it to
-// the screen. The probe delivers that event itself so it can time the
-// whole of it; the paint events sent meanwhile pass through here too and
-// give the area.
 bool TickProbe::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!started_)
+        return false;
+    // The window's wake-up: its only QTimer.
+    if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched)) {
+        const std::optional<int> stage = runningStage();
+        const auto entered = Clock::now();
+        const Nanos cpuEntered = threadCpu();
+        watched->event(event);
+        const Nanos cpuUsed = threadCpu() - cpuEntered;
+        const auto left = Clock::now();
+        if (stage) {
+            TickSample sample;
+            sample.stage = *stage;
+            sample.at = entered - start_;
+            sample.handler = left - entered;
+            sample.cpu = cpuUsed;
+            ticks_.push_back(sample);
+            if (afterTick)
+                afterTick();
+        }
+        return true;
+    }
     if (ticks_.empty())
         return false;
     TickSample& last = ticks_.back();

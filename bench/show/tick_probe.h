@@ -1,7 +1,6 @@
 #pragma once
 
 #include "show/stages.h"
-#include "ui/events.h"
 
 #include <QObject>
 
@@ -13,35 +12,34 @@ class frmSynlig;
 
 namespace bench {
 
-// Sits between the Qt window and the show's form. Every event passes on to
-// the form unchanged; on the way the probe notes when the click on "Börja"
-// came, when each tick came and how long its handler ran. Installed as the
-// application's event filter, it also times each repaint of the window and
-// adds up the pixels it painted, charging both to the tick before it.
-class TickProbe final : public QObject, public ui::Events {
+// Watches the real window from the application's event filter. The window
+// wakes for each tick through its one precise Qt timer: the probe delivers
+// that timer event itself, timing the tick's handler and the model's paint
+// of what it changed, and notes which stage the tick belonged to (the timer
+// enabled when it came). It delivers the window's UpdateRequest itself too,
+// timing the repaint and flush to the screen, and adds up the pixels
+// painted, charging both to the tick before them.
+class TickProbe final : public QObject {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit TickProbe(frmSynlig& form);
+    explicit TickProbe(const frmSynlig& form);
 
-    // Called after every tick's handler has returned.
+    // "Börja" is clicked now: times count from here.
+    void start();
+    // Called after every tick.
     std::function<void()> afterTick;
 
     const std::vector<TickSample>& ticks() const { return ticks_; }
-    bool started() const { return started_; }
     Clock::time_point startedAt() const { return start_; }
-
-    // ui::Events
-    void created() override;
-    void mouseDown(std::int16_t button, std::int16_t shift, float x, float y) override;
-    void click(const ui::Button& button) override;
-    void tick(const ui::Timer& timer) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmSynlig& form_;
+    std::optional<int> runningStage() const;
+
+    const frmSynlig& form_;
     std::vector<TickSample> ticks_;
     Clock::time_point start_;
     bool started_ = false;

@@ -1,28 +1,19 @@
 // Where the program's start-up goes: the steps of ui/qt/main.cpp timed one
-// by one in-process, up to the end of the window's first paint, and then,
-// each in a fresh process of its own, what single resources cost to load:
-// the widget style, the window icon and the pictures.
+// by one in-process, up to the end of the window's first paint.
 //
-//   quorvel_bench_startup_steps            the steps, as one line of JSON
-//   quorvel_bench_startup_steps --piece P  one resource: style, icon or a
-//                                          picture's resource path
+//   quorvel_bench_startup_steps     the steps, as one line of JSON
 
-#include "core/frmSynlig.h"
+#include "core/show.h"
+#include "ui/qt/pictures.h"
 #include "ui/qt/platform.h"
-#include "ui/qt/classic_look.h"
 #include "ui/qt/window.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
-#include <QPixmap>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWindow>
 
 #include <chrono>
 #include <cstdio>
-#include <string_view>
 
 namespace {
 
@@ -31,11 +22,6 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point from)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
-
-std::uint32_t clockSeed()
-{
-    return static_cast<std::uint32_t>(Clock::now().time_since_epoch().count());
 }
 
 // Delivers the window's first expose itself, so the paint it triggers can
@@ -58,57 +44,29 @@ protected:
     }
 };
 
-int steps(int argc, char** argv)
+} // namespace
+
+int main(int argc, char** argv)
 {
     const auto begun = Clock::now();
     ui::qt::preparePlatform();
     QApplication app(argc, argv);
     const double application = msSince(begun);
     auto at = Clock::now();
-    ui::qt::applyClassicLook(app);
-    const double look = msSince(at);
-    at = Clock::now();
-    frmSynlig form(clockSeed);
-    ui::qt::Window window(form, form.clientArea(), frmSynlig::caption);
-    form.attach(window);
+    ui::qt::Pictures pictures;
+    ui::qt::Window window(pictures);
+    core::Show show(window, pictures);
     const double build = msSince(at);
     FirstPaint paint;
     app.installEventFilter(&paint);
     at = Clock::now();
-    window.start();
+    window.start(show.runner, frmSynlig::caption);
     const double start = msSince(at);
     at = Clock::now();
     QApplication::exec();
     const double toExpose = msSince(at) - paint.ms;
-    std::printf(R"({"application_ms":%.2f,"classic_look_ms":%.2f,"form_and_window_ms":%.2f,"start_ms":%.2f,)"
+    std::printf(R"({"application_ms":%.2f,"show_and_window_ms":%.2f,"start_ms":%.2f,)"
                 R"("wait_for_expose_ms":%.2f,"first_paint_ms":%.2f,"total_ms":%.2f})" "\n",
-                application, look, build, start, toExpose, paint.ms, msSince(begun));
+                application, build, start, toExpose, paint.ms, msSince(begun));
     return 0;
-}
-
-int piece(int argc, char** argv, std::string_view which)
-{
-    ui::qt::preparePlatform();
-    QApplication app(argc, argv);
-    const auto at = Clock::now();
-    if (which == "style") {
-        delete QStyleFactory::create(QStringLiteral("Windows"));
-    } else if (which == "icon") {
-        QIcon(QStringLiteral(":/art/quorvel.ico")).pixmap(32);
-    } else if (!QPixmap(QString::fromUtf8(which.data(), static_cast<qsizetype>(which.size()))).isNull()) {
-    } else {
-        std::fprintf(stderr, "quorvel_bench_startup_steps: no such piece: %s\n", which.data());
-        return 1;
-    }
-    std::printf(R"({"piece":"%s","ms":%.2f})" "\n", which.data(), msSince(at));
-    return 0;
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    if (argc == 3 && std::string_view(argv[1]) == "--piece")
-        return piece(argc, argv, argv[2]);
-    return steps(argc, argv);
 }

@@ -12,6 +12,9 @@
 // Times count from just before the fork. Peak memory and CPU time of the
 // whole life come from wait4; CPU over a span from /proc/PID/stat.
 
+#include "core/frmSynlig.h"
+#include "core/timeline.h"
+#include "ui/painter.h"
 #include "xprobe/process.h"
 #include "xprobe/x_session.h"
 
@@ -28,10 +31,17 @@ namespace {
 using namespace std::chrono_literals;
 using xprobe::Clock;
 
-// Client pixels of the buttons the show run presses: the middles of
-// "Börja" (160..214, 235..256) and of the congratulation's "OK".
-constexpr int startX = 187, startY = 245;
-constexpr int okX = 228, okY = 242;
+// The client pixel in the middle of a button, from the window's own layout.
+struct Spot {
+    int x;
+    int y;
+};
+
+Spot middleOf(const ui::Button& button)
+{
+    const ui::PixelRect r = ui::onWindow(button);
+    return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2};
+}
 // The congratulation and the fault screen are each watched this long.
 constexpr auto screenIdle = 5s;
 
@@ -122,10 +132,13 @@ int show(char** argv)
     const Opened o = open(x, forked);
     x.idleUntil(Clock::now() + 500ms);
 
+    const frmSynlig layout([] { return 0u; });
+    const Spot start = middleOf(layout.Command1(2));
+    const Spot ok = middleOf(layout.buttOK);
     const double cpuAtClick = program.cpuMs();
     const auto clicked = Clock::now();
-    x.click(o.window, startX, startY);
-    // The show's two beeps: the installation's end at 36.7 s, the deletion's at 66.9 s.
+    x.click(o.window, start.x, start.y);
+    // The show's two beeps: the installation's end and the deletion's.
     const auto first = x.waitForBell(clicked + 60s);
     const auto second = first ? x.waitForBell(*first + 60s) : std::nullopt;
     if (!second)
@@ -134,15 +147,16 @@ int show(char** argv)
     const double showWall = msBetween(clicked, *second);
 
     const Span congratulation = watchIdle(x, program);
-    x.click(o.window, okX, okY);
+    x.click(o.window, ok.x, ok.y);
     const Span fault = watchIdle(x, program);
     const long hwm = program.peakRssKb();
     x.close(o.window);
     const auto ended = program.reap(10s);
-    std::printf(R"({"paint_ms":%.2f,"first_beep_ms":%.2f,"second_beep_ms":%.2f,"show_cpu_ms":%.1f,)"
+    std::printf(R"({"paint_ms":%.2f,"first_beep_ms":%.2f,"second_beep_ms":%.2f,)"
+                R"("first_beep_nominal_ms":%d,"second_beep_nominal_ms":%d,"show_cpu_ms":%.1f,)"
                 R"("show_wall_ms":%.1f,"congratulation_cpu_ms":%.1f,"congratulation_wall_ms":%.1f,)"
                 R"("fault_cpu_ms":%.1f,"fault_wall_ms":%.1f,"vmhwm_kb":%ld,%s})" "\n",
-                o.paintMs, msBetween(clicked, *first), showWall, showCpu, showWall, congratulation.cpuMs,
+                o.paintMs, msBetween(clicked, *first), showWall, core::timeline::beeps[0], core::timeline::beeps[1], showCpu, showWall, congratulation.cpuMs,
                 congratulation.wallMs, fault.cpuMs, fault.wallMs, hwm, endedJson(ended).c_str());
     return 0;
 }

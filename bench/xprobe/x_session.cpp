@@ -1,6 +1,7 @@
 #include "xprobe/x_session.h"
 
-#include <X11/XKBlib.h>
+#include "xkb_bell.h"
+
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -32,16 +33,15 @@ XSession::XSession() : display_(XOpenDisplay(nullptr))
         throw std::runtime_error("cannot open the X display");
     XSetErrorHandler(ignoreErrors);
     root_ = DefaultRootWindow(display_);
-    int damageError = 0, opcode = 0, xkbError = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
-    int testEvent = 0, testError = 0;
+    int damageError = 0, testEvent = 0, testError = 0, major = 0, minor = 0;
     if (!XDamageQueryExtension(display_, &damageEvent_, &damageError))
         throw std::runtime_error("the X server has no DAMAGE extension");
-    if (!XkbQueryExtension(display_, &opcode, &xkbEvent_, &xkbError, &major, &minor))
-        throw std::runtime_error("the X server has no XKB extension");
     if (!XTestQueryExtension(display_, &testEvent, &testError, &major, &minor))
         throw std::runtime_error("the X server has no XTEST extension");
+    xkbEvent_ = xkb_bell_select(display_);
+    if (xkbEvent_ < 0)
+        throw std::runtime_error("the X server has no XKB bell notifications");
     XSelectInput(display_, root_, SubstructureNotifyMask);
-    XkbSelectEvents(display_, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
     damage_ = XDamageCreate(display_, root_, XDamageReportRawRectangles);
     XSync(display_, False);
 }
@@ -94,7 +94,7 @@ std::optional<Clock::time_point> XSession::waitForBell(Clock::time_point deadlin
 {
     XEvent event;
     while (next(event, deadline)) {
-        if (event.type == xkbEvent_ && reinterpret_cast<const XkbAnyEvent&>(event).xkb_type == XkbBellNotify)
+        if (xkb_bell_is_ring(&event, xkbEvent_))
             return Clock::now();
     }
     return std::nullopt;

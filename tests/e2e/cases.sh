@@ -1,31 +1,17 @@
 # shellcheck shell=bash
 # The end-to-end cases, one function each; e2e.sh runs one per test.
-# Coordinates are client-area pixels of the 444 x 263 window.
+# Coordinates are client-area pixels of the window.
 
-# The buttons, as X0 Y0 X1 Y1, and where to click them.
-BEGIN_BUTTON=(160 235 214 256)
-BEGIN_AT=(187 245)
-CANCEL_BUTTON=(235 235 289 256)
-CANCEL_AT=(262 245)
-OK_BUTTON=(211 230 241 251)
-OK_AT=(226 240)
-CLOSE_BUTTON=(335 134 409 156)
-CLOSE_AT=(372 145)
-INFO_BUTTON=(331 163 411 185)
-X_BUTTON=(404 78 417 91)
-X_AT=(410 84)
+# The buttons (NAME_BUTTON=(X0 Y0 X1 Y1), NAME_AT=(X Y)), the beeps
+# (BELLS_AT, seconds after "Börja") and the first line's probe come from the
+# window's own layout and timeline.
+# shellcheck source=/dev/null
+source "$FACTS"
 
-# The two beeps, in seconds after "Börja": the end of the installation and
-# the end of the deletion. The allowance is loose on purpose; the benchmark
-# measures the timing, these cases only catch a beep that is missing, extra
-# or clearly misplaced.
-BELLS_AT=(36.7 66.9)
+# The beeps' allowance is loose on purpose; the benchmark measures the
+# timing, these cases only catch a beep that is missing, extra or clearly
+# misplaced.
 BELL_ALLOWANCE=1.5
-
-# A row of the disk map's white strip around its first line, a red one three
-# pixels into the strip, and nothing else: the next line is green and further
-# right.
-FIRST_LINE_PROBE=(55 125 12 1)
 
 start_show()
 {
@@ -47,7 +33,8 @@ case_window()
     local width height
     width=$(awk '/^ *Width:/ { print $2 }' <<<"$geometry")
     height=$(awk '/^ *Height:/ { print $2 }' <<<"$geometry")
-    [[ "$width x $height" == "444 x 263" ]] || fail "client area is $width x $height, expected 444 x 263"
+    [[ "$width x $height" == "${CLIENT_SIZE[0]} x ${CLIENT_SIZE[1]}" ]] ||
+        fail "client area is $width x $height, expected ${CLIENT_SIZE[0]} x ${CLIENT_SIZE[1]}"
 
     # The frame is the client area plus the decorations the window manager
     # reports. The program centres itself a second time once it learns the
@@ -60,8 +47,8 @@ case_window()
         extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
         read -r left right top bottom <<<"$extents"
         [[ -n $bottom ]] || return 1
-        FRAME_DX=$(((x - left) + (left + 444 + right) / 2 - 512))
-        FRAME_DY=$(((y - top) + (top + 263 + bottom) / 2 - 384))
+        FRAME_DX=$(((x - left) + (left + CLIENT_SIZE[0] + right) / 2 - 512))
+        FRAME_DY=$(((y - top) + (top + CLIENT_SIZE[1] + bottom) / 2 - 384))
         ((FRAME_DX >= -3 && FRAME_DX <= 3 && FRAME_DY >= -3 && FRAME_DY <= 3))
     }
     wait_until 5 frame_offset ||
@@ -69,7 +56,8 @@ case_window()
 
     local hints
     hints=$(xprop -id "$WIN" WM_NORMAL_HINTS)
-    if ! grep -q 'minimum size: 444 by 263' <<<"$hints" || ! grep -q 'maximum size: 444 by 263' <<<"$hints"; then
+    local fixed="${CLIENT_SIZE[0]} by ${CLIENT_SIZE[1]}"
+    if ! grep -q "minimum size: $fixed" <<<"$hints" || ! grep -q "maximum size: $fixed" <<<"$hints"; then
         fail "the window manager is not told the window's size is fixed: $hints"
     fi
     # What the user sees: asking for another size changes nothing.
@@ -78,7 +66,7 @@ case_window()
     geometry=$(xwininfo -id "$WIN")
     width=$(awk '/^ *Width:/ { print $2 }' <<<"$geometry")
     height=$(awk '/^ *Height:/ { print $2 }' <<<"$geometry")
-    [[ "$width x $height" == "444 x 263" ]] || fail "the window could be resized to $width x $height"
+    [[ "$width x $height" == "${CLIENT_SIZE[0]} x ${CLIENT_SIZE[1]}" ]] || fail "the window could be resized to $width x $height"
 
     expect_button Avbryt "${CANCEL_BUTTON[@]}"
     click "${CANCEL_AT[@]}"
@@ -122,7 +110,7 @@ case_first_line()
     [[ $empty_seen == yes ]] || fail "the empty white strip was never seen after \"Börja\""
     [[ -n $shown_by ]] || fail "no red line within 3 s of \"Börja\""
     note "first line seen in a capture taken $shown_after..$shown_by s after \"Börja\""
-    calc "$shown_by >= 0.5" >/dev/null || fail "the first line was already there $shown_by s after \"Börja\""
+    calc "$shown_by >= $FIRST_LINE_AFTER - 0.25" >/dev/null || fail "the first line was already there $shown_by s after \"Börja\""
     calc "$shown_after <= 2.5" >/dev/null || fail "the first line took $shown_after s to appear"
 
     wmctrl -c Quorvel

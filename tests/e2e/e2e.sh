@@ -3,9 +3,9 @@
 # with openbox, then ends everything it started, pass or fail.
 #
 #   QUORVEL=build/quorvel BELL_LISTENER=build/tests/e2e/bell_listener \
-#       tests/e2e/e2e.sh CASE [ARGUMENT]
+#       FACTS=build/tests/e2e/facts.sh tests/e2e/e2e.sh CASE [ARGUMENT]
 #
-# CTest sets both variables; see CMakeLists.txt here for the cases. Exits 0
+# CTest sets the three variables; see CMakeLists.txt here for the cases. Exits 0
 # when the case passes, 77 when this machine lacks the tools to run it.
 
 set -uo pipefail
@@ -23,6 +23,7 @@ shift
 declare -F "case_$case_name" >/dev/null || fail "no such case: $case_name"
 [[ -x ${QUORVEL:-} ]] || fail "QUORVEL must name the built program (got '${QUORVEL:-}')"
 [[ -x ${BELL_LISTENER:-} ]] || fail "BELL_LISTENER must name the built bell listener (got '${BELL_LISTENER:-}')"
+[[ -r ${FACTS:-} ]] || fail "FACTS must name the window facts file (got '${FACTS:-}')"
 require_tools Xvfb openbox xdotool wmctrl xwininfo xprop import timeout awk
 
 # Left over from an earlier failed run; a pass must not leave it standing.

@@ -15,7 +15,7 @@ function(wine_case test seconds)
     LABELS "e2e;wine"
     TIMEOUT ${seconds}
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "QUORVEL_WINDOWS_BUILD=${QUORVEL_WINDOWS_BUILD};FRAMES_MATCH=$<TARGET_FILE:frames_match>;BELL_LISTENER=$<TARGET_FILE:bell_listener>;E2E_ARTIFACTS=${CMAKE_CURRENT_BINARY_DIR}/failed/wine.${test}")
+    ENVIRONMENT "QUORVEL_WINDOWS_BUILD=${QUORVEL_WINDOWS_BUILD};FRAMES_MATCH=$<TARGET_FILE:frames_match>;BELL_LISTENER=$<TARGET_FILE:bell_listener>;FACTS=${facts};E2E_ARTIFACTS=${CMAKE_CURRENT_BINARY_DIR}/failed/wine.${test}")
 endfunction()
 
 wine_case(executable 30)

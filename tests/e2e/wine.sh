@@ -5,7 +5,8 @@
 # wineserver and so every Wine process with it, pass or fail.
 #
 #   QUORVEL_WINDOWS_BUILD=build-win FRAMES_MATCH=build/tests/e2e/frames_match \
-#       BELL_LISTENER=build/tests/e2e/bell_listener tests/e2e/wine.sh CASE
+#       BELL_LISTENER=build/tests/e2e/bell_listener FACTS=build/tests/e2e/facts.sh \
+#       tests/e2e/wine.sh CASE
 #
 # CTest sets the variables; see wine.cmake here for the cases. Exits 0 when
 # the case passes, 77 when this machine lacks the tools or the Windows
@@ -27,6 +28,7 @@ case_name=$1
 declare -F "wine_case_$case_name" >/dev/null || fail "no such case: $case_name"
 [[ -x ${FRAMES_MATCH:-} ]] || fail "FRAMES_MATCH must name the built frames_match (got '${FRAMES_MATCH:-}')"
 [[ -x ${BELL_LISTENER:-} ]] || fail "BELL_LISTENER must name the built bell listener (got '${BELL_LISTENER:-}')"
+[[ -r ${FACTS:-} ]] || fail "FACTS must name the window facts file (got '${FACTS:-}')"
 EXE=${QUORVEL_WINDOWS_BUILD:-}/quorvel.exe
 RENDER_EXE=${QUORVEL_WINDOWS_BUILD:-}/render_screens.exe
 [[ -f $EXE && -f $RENDER_EXE ]] || skip "no Windows program in '${QUORVEL_WINDOWS_BUILD:-}': bash tools/build-windows.sh builds it"
@@ -36,6 +38,8 @@ require_tools Xvfb openbox xdotool wmctrl xwininfo xprop import timeout awk wine
 [[ -n ${E2E_ARTIFACTS:-} ]] && rm -rf "$E2E_ARTIFACTS"
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-wine.XXXXXX")
+# shellcheck source=../x11/wine_prefix.sh
+source "$here/../x11/wine_prefix.sh"
 trap 'end_wine; cleanup' EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
@@ -44,8 +48,6 @@ trap 'exit 129' HUP
 note "case $case_name"
 if [[ $case_name != executable ]]; then
     unset DISPLAY WAYLAND_DISPLAY
-    # No Mono or Gecko to offer to install, no debugging chatter.
-    export WINEPREFIX=$WORK/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     start_display
     start_window_manager
     make_prefix

@@ -20,24 +20,6 @@ start_program()
     spawn quorvel "$1" wine "$EXE"
 }
 
-# A fresh prefix: the registry and system folders Wine makes on first use,
-# here up front so that no case's deadline includes them.
-make_prefix()
-{
-    local started
-    started=$(now)
-    timeout 180 wineboot -i >"$WORK/wineboot.log" 2>&1 || fail "wineboot could not make a prefix: $(tail -n 5 "$WORK/wineboot.log")"
-    note "made a Wine prefix in $(calc "$(now) - $started") s"
-}
-
-# The prefix's wineserver ends every Wine process of the prefix with it.
-end_wine()
-{
-    local status=$?
-    [[ -d ${WINEPREFIX:-} ]] && timeout 20 wineserver -k >/dev/null 2>&1
-    (exit "$status")
-}
-
 # client_size: the client area's size as "W x H".
 client_size()
 {
@@ -109,8 +91,9 @@ double_scale()
         fail "could not set LogPixels: $(cat "$WORK/reg.log")"
     start_program 60
     find_window
-    wait_until 5 eval '[[ $(client_size) == "888 x 526" ]]' ||
-        fail "at 192 dpi the client area is $(client_size), expected 888 x 526"
+    local want="$((CLIENT_SIZE[0] * 2)) x $((CLIENT_SIZE[1] * 2))"
+    wait_until 5 eval '[[ $(client_size) == "$want" ]]' ||
+        fail "at 192 dpi the client area is $(client_size), expected $want"
     matches_frame 1-start 2
     wmctrl -c Quorvel || fail "wmctrl found no window to close"
     expect_exit 0 5 "closing the window at 200 %"

@@ -1,20 +1,20 @@
 // What a person sees at the key moments of the show, checked pixel by
-// pixel in frames rendered by the program's own widgets.
+// pixel in frames the model paints on its own: no widget, no window, no
+// display.
 //
-// Coordinates are window client pixels. A control covers the columns from
+// Coordinates are window pixels. A control covers the columns from
 // floor(left / 15) to floor((left + width) / 15), exclusive; panels with
 // the sunken edge shift their contents by two pixels.
 
-#include "screens/binary.h"
-#include "support/frame_rig.h"
-#include "ui/qt/classic_look.h"
+#include "core/timeline.h"
+#include "support/painted.h"
 
-#include <QApplication>
-#include <QPushButton>
-#include <QScreen>
+#include <QDir>
 #include <QtTest>
 
 namespace {
+
+namespace t = core::timeline;
 
 const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
@@ -23,25 +23,25 @@ const QColor red(255, 0, 0);
 const QColor green(0, 255, 0);
 const QColor blue(0, 0, 255);
 const QColor face(0xC0, 0xC0, 0xC0);
+const QColor light(0xDF, 0xDF, 0xDF);
 const QColor grey(0x80, 0x80, 0x80);
 const QColor titleBlue(0, 0, 0x80);
 
-QColor at(const QImage& image, int x, int y)
-{
-    return QColor(image.pixel(x, y));
-}
-
-int count(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += at(image, x, y) == colour ? 1 : 0;
-    return n;
-}
-
 // Picture2's client area, where the disk map's line positions start.
 constexpr QPoint strip(2 + 54 + 2, 2 + 104 + 2);
+
+// The columns of `area` that hold a pixel of `colour`, as [first, last].
+std::pair<int, int> inkColumns(const ui::Surface& s, const QRect& area, const QColor& colour)
+{
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        if (count(s, QRect(x, area.top(), 1, area.height()), colour) > 0) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    return {first, last};
+}
 
 } // namespace
 
@@ -49,47 +49,31 @@ class FramesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::qt::applyClassicLook(*qApp); }
-
-    void windowIsTheClientArea()
-    {
-        FrameRig rig;
-        QCOMPARE(rig.window.size(), QSize(444, 263));
-        QCOMPARE(rig.window.windowTitle(), QStringLiteral("Quorvel"));
-        QCOMPARE(rig.window.minimumSize(), rig.window.maximumSize());
-        // The icon comes with the first frame.
-        QTRY_VERIFY(!rig.window.windowIcon().isNull());
-    }
-
-    // The yellow words stand inside the black frame, above it in the stack.
+    // The yellow words stand inside the black frame, above it in the stack,
+    // each line centred in its label.
     void startScreenFrame()
     {
-        FrameRig rig;
-        const QImage f = rig.frame();
+        Painted p;
+        const ui::Surface& f = p.frame();
         const QRect frame(110, 75, 235, 148); // Shape3
         QCOMPARE(at(f, frame.left(), 150), yellow);
         QCOMPARE(at(f, frame.right(), 150), yellow);
         QCOMPARE(at(f, 200, frame.top()), yellow);
         QCOMPARE(at(f, 200, 80), black);
         QCOMPARE(at(f, 100, 150), face);
-        // Each line of words: its yellow pixels, all inside the frame.
-        for (int top : {92, 121, 151, 183}) {
-            const QRect line(frame.left() + 1, top, frame.width() - 2, 13);
-            QVERIFY2(count(f, line, yellow) > 100, qPrintable(QString::number(top)));
+        const ui::PixelRect panel = ui::clientOnWindow(p.form().boxInnan);
+        for (const std::int16_t line : {2, 1, 3, 9}) {
+            // The label's own box, as laid out: these labels keep their size.
+            const QRect label =
+                toQRect(ui::translated(ui::toPixels(p.form().Label1(line).bounds()), panel.x0, panel.y0));
+            QVERIFY(frame.contains(label));
+            QVERIFY2(count(f, label, yellow) > 100, p.form().Label1(line).caption().c_str());
+            const auto [first, last] = inkColumns(f, label, yellow);
+            const int margins = (first - label.left()) - (label.right() - last);
+            QVERIFY2(std::abs(margins) <= 2, p.form().Label1(line).caption().c_str());
         }
         const QRect between(frame.left() + 1, 106, frame.width() - 2, 14);
         QCOMPARE(count(f, between, yellow), 0);
-    }
-
-    void startButtonsInsideTheWindow()
-    {
-        FrameRig rig;
-        for (std::int16_t i : {1, 2}) {
-            const QPushButton* b = rig.window.buttonFor(rig.form.Command1(i));
-            const QRect r(b->mapTo(&rig.window, QPoint(0, 0)), b->size());
-            QVERIFY2(rig.window.rect().contains(r), qPrintable(b->text()));
-            QVERIFY(b->isVisible());
-        }
     }
 
     void diskMapAfterTheScan_data()
@@ -112,21 +96,21 @@ private slots:
         QFETCH(int, line);
         QFETCH(int, x);
         QFETCH(QColor, colour);
-        FrameRig rig;
-        rig.click(rig.form.Command1(2));
-        const QPoint p = strip + QPoint(x, 20);
-        QCOMPARE(at(rig.frame(), p.x(), p.y()), white); // plain white until its tick
-        rig.advance((line + 1) * 750);
-        QCOMPARE(at(rig.frame(), p.x(), p.y()), colour);
+        Painted p;
+        p.show.click(p.form().Command1(2));
+        const QPoint at20 = strip + QPoint(x, 20);
+        QCOMPARE(at(p.frame(), at20.x(), at20.y()), white); // plain white until its tick
+        p.show.advance((line + 1) * t::scan.intervalMs);
+        QCOMPARE(at(p.frame(), at20.x(), at20.y()), colour);
     }
 
     // The blue lines begin above the strip and are cut at its top edge;
     // the second one ends above its bottom.
     void blueLinesClippedAtTheTop()
     {
-        FrameRig rig;
-        rig.playTo(21 * 750);
-        const QImage f = rig.frame();
+        Painted p;
+        p.show.playTo(21 * t::scan.intervalMs);
+        const ui::Surface& f = p.frame();
         QCOMPARE(at(f, strip.x() + 120, strip.y()), blue);
         QCOMPARE(at(f, strip.x() + 120, strip.y() - 1), black); // the sunken edge
         QCOMPARE(at(f, strip.x() + 198, strip.y() + 33), blue);
@@ -137,9 +121,9 @@ private slots:
     // wider than the box stops at its edge.
     void binaryBox()
     {
-        FrameRig rig;
-        rig.playTo(stage_end::install + 10 * 50);
-        const QImage f = rig.frame();
+        Painted p;
+        p.show.playTo(t::installationEnd + 10 * t::binary.intervalMs);
+        const ui::Surface& f = p.frame();
         const QRect box(63, 50, 323, 167);
         QCOMPARE(at(f, 30, 30), white);
         QCOMPARE(at(f, 420, 240), white);
@@ -158,9 +142,9 @@ private slots:
         QTest::addColumn<QRect>("bar");
         QTest::addColumn<QColor>("fill");
         QTest::newRow("installation, Shape1(0)")
-            << stage_end::scan + 100 * 200 << QRect(QPoint(99, 144), QPoint(282, 153)) << QColor(0x80, 0x80, 0xFF);
+            << t::scanEnd + 100 * 200 << QRect(QPoint(99, 144), QPoint(282, 153)) << QColor(0x80, 0x80, 0xFF);
         QTest::newRow("deletion, Shape2")
-            << stage_end::binary + 100 * 200 << QRect(QPoint(78, 138), QPoint(355, 157)) << QColor(0, 0, 0xC0);
+            << t::binaryEnd + 100 * 200 << QRect(QPoint(78, 138), QPoint(355, 157)) << QColor(0, 0, 0xC0);
     }
 
     void barsAtFullWidth()
@@ -168,9 +152,9 @@ private slots:
         QFETCH(int, ms);
         QFETCH(QRect, bar);
         QFETCH(QColor, fill);
-        FrameRig rig;
-        rig.playTo(ms);
-        const QImage f = rig.frame();
+        Painted p;
+        p.show.playTo(ms);
+        const ui::Surface& f = p.frame();
         const int y = bar.top() + 1;
         QCOMPARE(at(f, bar.left(), y), black);
         QCOMPARE(at(f, bar.right(), y), black);
@@ -185,9 +169,9 @@ private slots:
     // white core.
     void installationStripe()
     {
-        FrameRig rig;
-        rig.playTo(stage_end::scan + 100 * 200);
-        const QImage f = rig.frame();
+        Painted p;
+        p.show.playTo(t::scanEnd + 100 * 200);
+        const ui::Surface& f = p.frame();
         const QColor paleBlue(0xC0, 0xC0, 0xFF);
         QCOMPARE(at(f, 150, 146), paleBlue);
         QCOMPARE(at(f, 150, 148), white);
@@ -199,18 +183,18 @@ private slots:
     }
 
     // The countdown stands at the end of the picture's items line: the same
-    // rows of text, starting just after the line's last word.
+    // rows of text, starting just after the line's last word, and whole,
+    // though "99 %" is wider than the label's design box.
     void countdownEndsTheItemsLine()
     {
-        FrameRig rig;
-        rig.playTo(stage_end::scan + 1 * 200); // "99 %"
-        const QImage f = rig.frame();
+        Painted p;
+        p.show.playTo(t::scanEnd + 1 * 200); // "99 %"
+        const ui::Surface& f = p.frame();
         const QPoint picture(78, 72); // Mac(6)
         const QRect items(picture.x() + 100, picture.y() + 39, 150, 18);
         const QRect countdown(picture.x() + 252, picture.y() + 39, 40, 18);
         QVERIFY(count(f, items, black) > 50);
         QVERIFY(count(f, countdown, black) > 20);
-        // The two share their text rows: ink on the same first and last row.
         const auto inkRows = [&](const QRect& area) {
             int first = -1;
             int last = -1;
@@ -225,6 +209,8 @@ private slots:
         QCOMPARE(inkRows(countdown), inkRows(items));
         // A gap of a few pixels parts the last word from the count.
         QCOMPARE(count(f, QRect(picture.x() + 246, picture.y() + 39, 5, 18), black), 0);
+        // The "%" reaches past the 18 pixels the label had before its first caption.
+        QVERIFY(inkColumns(f, countdown, black).second >= picture.x() + 252 + 22);
     }
 
     // The fault box's real buttons lie on its empty grey part and on the end
@@ -242,10 +228,10 @@ private slots:
     {
         QFETCH(QRect, button);
         QFETCH(QColor, around);
-        FrameRig rig;
-        rig.playTo(stage_end::deletion);
-        rig.click(rig.form.buttOK);
-        const QImage f = rig.frame();
+        Painted p;
+        p.show.playTo(t::deletionEnd);
+        p.show.click(p.form().buttOK);
+        const ui::Surface& f = p.frame();
         const QRect ring = button.adjusted(-2, -2, 2, 2);
         for (int x = ring.left(); x <= ring.right(); ++x) {
             QCOMPARE(at(f, x, ring.top()), around);
@@ -257,59 +243,146 @@ private slots:
         }
     }
 
-    // Each tick repaints only part of the window. What is on the screen
-    // after those partial repaints must equal a full fresh paint, or a
-    // repaint missed something it changed (a bar's old edge, a longer
-    // caption, a row of digits).
-    void partialRepaintsLeaveNothingStale_data()
-    {
-        QTest::addColumn<int>("ms");
-        QTest::addColumn<int>("step");
-        QTest::newRow("scan") << 21 * 750 << 750;
-        QTest::newRow("installation") << stage_end::scan + 100 * 200 << 200;
-        QTest::newRow("binary stream") << stage_end::install + 199 * 50 << 50;
-        QTest::newRow("deletion") << stage_end::binary + 100 * 200 << 200;
-    }
-
-    void partialRepaintsLeaveNothingStale()
-    {
-        QFETCH(int, ms);
-        QFETCH(int, step);
-        FrameRig rig;
-        rig.click(rig.form.Command1(2));
-        const auto onScreen = [&] {
-            QCoreApplication::processEvents();
-            return rig.window.screen()->grabWindow(rig.window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        };
-        onScreen();
-        // Step tick by tick up to the last tick of the stage, letting each
-        // partial repaint reach the screen.
-        int elapsed = 0;
-        while (elapsed + step <= ms) {
-            rig.advance(step);
-            elapsed += step;
-            if (elapsed > ms - 30 * step)
-                onScreen();
-        }
-        QCOMPARE(onScreen(), rig.frame().convertToFormat(QImage::Format_RGB32));
-    }
-
-    // "Information >>" is drawn greyed; "Stäng" and "X" are not.
+    // "Information >>" is drawn greyed and embossed; "Stäng" and "X" are not.
     void faultButtons()
     {
-        FrameRig rig;
-        rig.playTo(stage_end::deletion);
-        rig.click(rig.form.buttOK);
-        const QImage f = rig.frame();
+        Painted p;
+        p.show.playTo(t::deletionEnd);
+        p.show.click(p.form().buttOK);
+        const ui::Surface& f = p.frame();
         const QRect stang(335 + 3, 134 + 3, 75 - 6, 23 - 6);
         const QRect information(331 + 3, 163 + 3, 81 - 6, 23 - 6);
         QVERIFY(count(f, stang, black) > 20);
         QCOMPARE(count(f, information, black), 0);
         QVERIFY(count(f, information, grey) > 20);
-        QVERIFY(!rig.window.buttonFor(rig.form.Command1(0))->isEnabled());
+        QVERIFY(count(f, information, white) > 20);
         QVERIFY(count(f, QRect(404 + 3, 78 + 3, 14 - 6, 14 - 6), black) > 4); // the bold "X"
+    }
+
+    // The classic bevel: white outside and light grey inside at the top and
+    // left, black outside and dark grey inside at the bottom and right;
+    // pushed in, the other way round. The focused button has a dotted frame.
+    void buttonBevel_data()
+    {
+        QTest::addColumn<bool>("pushed");
+        QTest::addColumn<QColor>("outerTopLeft");
+        QTest::addColumn<QColor>("innerTopLeft");
+        QTest::addColumn<QColor>("innerBottomRight");
+        QTest::addColumn<QColor>("outerBottomRight");
+        QTest::newRow("raised") << false << white << light << grey << black;
+        QTest::newRow("pushed in") << true << black << grey << light << white;
+    }
+
+    void buttonBevel()
+    {
+        QFETCH(bool, pushed);
+        QFETCH(QColor, outerTopLeft);
+        QFETCH(QColor, innerTopLeft);
+        QFETCH(QColor, innerBottomRight);
+        QFETCH(QColor, outerBottomRight);
+        Painted p;
+        const ui::Button& avbryt = p.form().Command1(1);
+        const QRect r = toQRect(ui::onWindow(avbryt));
+        if (pushed)
+            p.show.show.runner.pointerDown({r.center().x() + 0.5, r.center().y() + 0.5}, ui::MouseButton::Left, 0, {});
+        const ui::Surface& f = p.frame();
+        const int midX = r.center().x(), midY = r.center().y();
+        QCOMPARE(at(f, midX, r.top()), outerTopLeft);
+        QCOMPARE(at(f, r.left(), midY), outerTopLeft);
+        QCOMPARE(at(f, midX, r.top() + 1), innerTopLeft);
+        QCOMPARE(at(f, r.left() + 1, midY), innerTopLeft);
+        QCOMPARE(at(f, midX, r.bottom() - 1), innerBottomRight);
+        QCOMPARE(at(f, r.right() - 1, midY), innerBottomRight);
+        QCOMPARE(at(f, midX, r.bottom()), outerBottomRight);
+        QCOMPARE(at(f, r.right(), midY), outerBottomRight);
+        // A click gives the focus: its dotted frame lies three pixels in.
+        const QRect dots = r.adjusted(3, 3, -3, -3);
+        const int dotted = count(f, QRect(dots.left(), dots.top(), dots.width(), 1), QColor(0x3F, 0x3F, 0x3F));
+        QCOMPARE(dotted > 0, pushed);
+    }
+
+    // Each tick repaints only what it changed. After a stage of partial
+    // repaints the window must equal a full fresh paint, or a repaint missed
+    // something it changed (a bar's old edge, a longer caption, a row).
+    void partialRepaintsLeaveNothingStale_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("scan") << t::scanEnd - t::scan.intervalMs;
+        QTest::newRow("installation") << t::installationEnd - t::installation.intervalMs;
+        QTest::newRow("binary stream") << t::binaryEnd - t::binary.intervalMs;
+        QTest::newRow("deletion") << t::deletionEnd - t::deletion.intervalMs;
+        QTest::newRow("congratulation") << t::deletionEnd;
+    }
+
+    void partialRepaintsLeaveNothingStale()
+    {
+        QFETCH(int, ms);
+        Painted p;
+        p.show.playTo(ms);
+        const ui::Runner& runner = p.show.show.runner;
+        ui::Surface fresh(p.frame().width(), p.frame().height());
+        ui::paint(fresh, p.form().clientArea(), fresh.rect(), p.pictures, {runner.focused(), nullptr});
+        QVERIFY(fresh == p.frame());
+    }
+
+    // The frames the program drew before its painter moved into the model,
+    // kept as files: every pixel but the buttons' (whose bevel has since
+    // gained its light inner line and the focus its dotted frame) is the same.
+    // The installation's frames carry the installer's title bar as it has
+    // been redrawn since, with real quotes.
+    void sameAsBefore_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("ms"); // after "Börja"; -1 before it
+        QTest::addColumn<bool>("ok");
+        namespace t = core::timeline;
+        QTest::newRow("start") << "start.png" << -1 << false;
+        QTest::newRow("scan, empty") << "scan-empty.png" << 0 << false;
+        QTest::newRow("scan, first line") << "scan-1.png" << 750 << false;
+        QTest::newRow("scan, every line") << "scan-21.png" << 21 * 750 << false;
+        QTest::newRow("installation, before its first tick") << "install-0.png" << t::scanEnd << false;
+        QTest::newRow("installation, 1") << "install-1.png" << t::scanEnd + 200 << false;
+        QTest::newRow("installation, 60") << "install-60.png" << t::scanEnd + 60 * 200 << false;
+        QTest::newRow("installation, 100") << "install-100.png" << t::scanEnd + 100 * 200 << false;
+        QTest::newRow("binary, first") << "binary-0.png" << t::installationEnd << false;
+        QTest::newRow("binary, 120") << "binary-120.png" << t::installationEnd + 120 * 50 << false;
+        QTest::newRow("binary, 199") << "binary-199.png" << t::installationEnd + 199 * 50 << false;
+        QTest::newRow("deletion, before its first tick") << "delete-0.png" << t::binaryEnd << false;
+        QTest::newRow("deletion, 1") << "delete-1.png" << t::binaryEnd + 200 << false;
+        QTest::newRow("deletion, 70") << "delete-70.png" << t::binaryEnd + 70 * 200 << false;
+        QTest::newRow("deletion, 100") << "delete-100.png" << t::binaryEnd + 100 * 200 << false;
+        QTest::newRow("congratulation") << "congratulation.png" << t::deletionEnd << false;
+        QTest::newRow("fault") << "fault.png" << t::deletionEnd << true;
+    }
+
+    void sameAsBefore()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, ms);
+        QFETCH(bool, ok);
+        Painted p;
+        if (ms >= 0)
+            p.show.playTo(ms);
+        if (ok)
+            p.show.click(p.form().buttOK);
+        const QImage before =
+            QImage(QDir(QStringLiteral(QUORVEL_REFERENCE_FRAMES)).filePath(file)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!before.isNull(), qPrintable(file));
+        const ui::Surface& now = p.frame();
+        QCOMPARE(before.size(), QSize(now.width(), now.height()));
+        int differing = 0;
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x) {
+                bool onButton = false;
+                for (const ui::Button* b : p.show.show.runner.buttons())
+                    onButton = onButton || (b->shown() && toQRect(ui::onWindow(*b)).contains(x, y));
+                if (!onButton && (before.pixel(x, y) | 0xFF000000u) != now.at(x, y))
+                    ++differing;
+            }
+        }
+        QCOMPARE(differing, 0);
     }
 };
 
-QTEST_MAIN(FramesTest)
+QTEST_GUILESS_MAIN(FramesTest)
 #include "frames_test.moc"

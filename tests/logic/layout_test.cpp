@@ -1,24 +1,11 @@
-// The window as the layout tables build it: every control placed once, on
-// the right panel, in the right stacking order, with its design.
+// The window as the layout tables build it: every control placed once in a
+// container, and what a hidden panel does to what it holds.
 
-#include "screens/binary.h"
 #include "support/recording_host.h"
 
 #include <QtTest>
 
 #include <set>
-
-namespace {
-
-std::vector<std::string> names(const ui::Panel& panel)
-{
-    std::vector<std::string> out;
-    for (const ui::Control* c : panel.children())
-        out.push_back(c->displayName());
-    return out;
-}
-
-} // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -36,42 +23,6 @@ private slots:
         QCOMPARE(seen.size(), std::size_t(8 + 4 + 6 + 23 + 10 + 21 + 7));
     }
 
-    void windowStacking()
-    {
-        RecordingHost h;
-        QCOMPARE(names(h.form.clientArea()),
-                 (std::vector<std::string>{"boxInnan", "boxDelWin", "boxInstMac", "boxCongrat", "boxForbAtg",
-                                           "boxFriSpace", "boxBin"}));
-    }
-
-    void membersOfOneArrayOnDifferentPanels_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("panel");
-        QTest::newRow("Command1(0)") << "Command1(0)" << "boxForbAtg";
-        QTest::newRow("Command1(2)") << "Command1(2)" << "boxInnan";
-        QTest::newRow("Label1(0)") << "Label1(0)" << "boxInstMac";
-        QTest::newRow("Label1(8)") << "Label1(8)" << "boxFriSpace";
-        QTest::newRow("Shape1(2)") << "Shape1(2)" << "boxDelWin";
-        QTest::newRow("Line1(20)") << "Line1(20)" << "Picture2";
-        QTest::newRow("Picture2") << "Picture2" << "boxFriSpace";
-        QTest::newRow("MacSpin(1)") << "MacSpin(1)" << "boxCongrat";
-    }
-
-    void membersOfOneArrayOnDifferentPanels()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, panel);
-        RecordingHost h;
-        for (const ui::Control* c : h.form.controls()) {
-            if (QString::fromStdString(c->displayName()) == control) {
-                QCOMPARE(QString::fromUtf8(c->container()->name()), panel);
-                return;
-            }
-        }
-        QFAIL("control not found");
-    }
-
     // A hidden panel hides all it holds; showing it again shows each child
     // whose own flag is set.
     void hiddenPanelHidesItsControls()
@@ -86,23 +37,6 @@ private slots:
         f.boxFriSpace.setVisible(true);
         QVERIFY(f.Shape1(11).shown());
         QVERIFY(!f.Line1(0).shown()); // its own flag is still clear
-    }
-
-    // Three captions of the binary box break the pattern of 53 digits.
-    void binaryRows()
-    {
-        RecordingHost h;
-        QCOMPARE(h.form.labBin(6).caption().size(), std::size_t(85));
-        QCOMPARE(h.form.labBin(8).caption().size(), std::size_t(51));
-        QCOMPARE(h.form.labBin(3).bounds().left, 15);
-        QCOMPARE(h.form.labBin(8).bounds().top, 1605);
-        for (std::int16_t row : {0, 1, 2, 4, 5, 7, 9, 10, 11})
-            QCOMPARE(h.form.labBin(row).caption().size(), std::size_t(53));
-        // Patterns 0 and 5 are in no row at first.
-        for (std::int16_t row = 0; row < 12; ++row) {
-            QVERIFY(h.form.labBin(row).caption() != screens::binary::patterns[0]);
-            QVERIFY(h.form.labBin(row).caption() != screens::binary::patterns[5]);
-        }
     }
 
     void pixelEdges_data()

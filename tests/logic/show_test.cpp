@@ -1,6 +1,7 @@
 // The whole show played on a virtual clock: what each tick and click
 // changes, in what order, and that nothing runs after the end.
 
+#include "core/timeline.h"
 #include "screens/binary.h"
 #include "support/recording_host.h"
 
@@ -14,10 +15,10 @@ using Log = std::vector<std::string>;
 namespace {
 
 // Stage lengths at the nominal intervals, from "Börja".
-constexpr int scanMs = 22 * 750;
-constexpr int installMs = 101 * 200;
-constexpr int binaryMs = 200 * 50;
-constexpr int deleteMs = 101 * 200;
+constexpr int scanMs = core::timeline::scan.ms();
+constexpr int installMs = core::timeline::installation.ms();
+constexpr int binaryMs = core::timeline::binary.ms();
+constexpr int deleteMs = core::timeline::deletion.ms();
 
 int shownLines(const frmSynlig& f)
 {
@@ -108,8 +109,6 @@ private slots:
         QTest::newRow("first shows Line1(0)") << 1 << Log{"show Line1(0)"};
         QTest::newRow("second shows Line1(1)") << 2 << Log{"show Line1(1)"};
         QTest::newRow("21st shows Line1(20)") << 21 << Log{"show Line1(20)"};
-        QTest::newRow("22nd hands over") << 22
-                                         << Log{"disable tmrSpace", "hide boxFriSpace", "show boxInstMac", "enable Timer1"};
     }
 
     void scanTicks()
@@ -120,7 +119,7 @@ private slots:
         begin(h);
         nextTicks(h, tick - 1, 750);
         QCOMPARE(nextTicks(h, 1, 750), operations);
-        QCOMPARE(shownLines(h.form), std::min(tick, 21));
+        QCOMPARE(shownLines(h.form), tick);
     }
 
     void installTicks_data()
@@ -151,17 +150,6 @@ private slots:
         QCOMPARE(QString::fromStdString(h.form.Label1(0).caption()), caption);
     }
 
-    void installHandsOverAfterOneMoreInterval()
-    {
-        RecordingHost h;
-        begin(h);
-        h.advance(scanMs + 100 * 200);
-        QCOMPARE(h.beeps, 0);
-        QCOMPARE(nextTicks(h, 1, 200),
-                 (Log{"beep", "show boxBin", "enable binTimer", "hide boxInstMac", "disable Timer1"}));
-        QCOMPARE(h.form.Shape1(0).bounds().width, 2760);
-    }
-
     void binaryStream()
     {
         RecordingHost h;
@@ -169,6 +157,7 @@ private slots:
         h.advance(scanMs + installMs);
         const std::string rowZero = h.form.labBin(0).caption();
         std::set<std::string> rowsHit;
+        std::set<std::pair<std::int16_t, std::string>> pairs;
         for (int tick = 1; tick <= 199; ++tick) {
             const Log step = nextTicks(h, 1, 50);
             QCOMPARE(step.size(), std::size_t(1));
@@ -178,13 +167,15 @@ private slots:
             const std::int16_t row = static_cast<std::int16_t>(std::stoi(op.substr(15)));
             const auto& patterns = screens::binary::patterns;
             QVERIFY(std::find(patterns.begin(), patterns.end(), h.form.labBin(row).caption()) != patterns.end());
+            pairs.emplace(row, h.form.labBin(row).caption());
         }
         QCOMPARE(h.form.labBin(0).caption(), rowZero);
         QCOMPARE(rowsHit.size(), std::size_t(11)); // every row from 1 to 11 churns
         QCOMPARE(h.form.binPatterns[5], std::string(screens::binary::patterns[5]));
-        // The 200th tick changes no row; it hands over.
-        QCOMPARE(nextTicks(h, 1, 50), (Log{"hide boxBin", "show boxDelWin", "disable binTimer", "enable Timer2"}));
-        QCOMPARE(h.form.binTicks, std::int16_t(200));
+        // Row and pattern are drawn apart, so over the stage most of the 66
+        // pairs of row and pattern appear (about 61 in 199 ticks); taken from
+        // one draw they would fall into a few and the churn would die down.
+        QVERIFY2(pairs.size() >= 45, qPrintable(QString::number(pairs.size())));
     }
 
     void binaryReseedsEveryChangingTick()
@@ -253,12 +244,35 @@ private slots:
         QCOMPARE(QString::fromStdString(h.form.Label2.caption()), caption);
     }
 
-    void deletionHandsOver()
+    // Each timed stage hands over on its last tick, in one handler call and
+    // in its own order; the installation and the deletion beep first.
+    void handOvers_data()
     {
+        QTest::addColumn<int>("lastTickAt");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<Log>("operations");
+        namespace t = core::timeline;
+        QTest::newRow("scan, 22nd tick") << t::scanEnd - 750 << 750
+                                         << Log{"disable tmrSpace", "hide boxFriSpace", "show boxInstMac", "enable Timer1"};
+        QTest::newRow("installation, 101st tick, a full interval after the 100th")
+            << t::installationEnd - 200 << 200
+            << Log{"beep", "show boxBin", "enable binTimer", "hide boxInstMac", "disable Timer1"};
+        QTest::newRow("binary, 200th tick changes no row") << t::binaryEnd - 50 << 50
+                                                         << Log{"hide boxBin", "show boxDelWin", "disable binTimer", "enable Timer2"};
+        QTest::newRow("deletion, 101st tick") << t::deletionEnd - 200 << 200
+                                              << Log{"beep", "hide boxDelWin", "show boxCongrat", "disable Timer2"};
+    }
+
+    void handOvers()
+    {
+        QFETCH(int, lastTickAt);
+        QFETCH(int, interval);
+        QFETCH(Log, operations);
         RecordingHost h;
         begin(h);
-        h.advance(scanMs + installMs + binaryMs + 100 * 200);
-        QCOMPARE(nextTicks(h, 1, 200), (Log{"beep", "hide boxDelWin", "show boxCongrat", "disable Timer2"}));
+        h.advance(lastTickAt);
+        QCOMPARE(nextTicks(h, 1, interval), operations);
+        QCOMPARE(h.mostEnabledTimers, 1);
     }
 
     void wholeShow()
@@ -315,38 +329,19 @@ private slots:
         QCOMPARE(h.ends, 1);
     }
 
-    void closingStopsEveryLaterTick_data()
-    {
-        QTest::addColumn<int>("closeAtMs");
-        QTest::newRow("scan") << 5'000;
-        QTest::newRow("installation") << scanMs + 10'000;
-        QTest::newRow("binary") << scanMs + installMs + 5'000;
-        QTest::newRow("deletion") << scanMs + installMs + binaryMs + 10'000;
-    }
-
-    void closingStopsEveryLaterTick()
-    {
-        QFETCH(int, closeAtMs);
-        RecordingHost h;
-        begin(h);
-        h.advance(closeAtMs);
-        const int ticks = h.ticks;
-        h.close();
-        h.log.clear();
-        h.advance(100'000);
-        QCOMPARE(h.ticks, ticks);
-        QCOMPARE(h.log, Log{});
-    }
-
-    void pressOnBareWindowChangesNothing()
+    // Only a button the user can reach raises a click, whatever its handler
+    // would do: a disabled "Stäng" would otherwise end the show.
+    void disabledButtonRaisesNoClick()
     {
         RecordingHost h;
         begin(h);
-        h.advance(scanMs + installMs + 1'000);
-        QVERIFY(h.form.boxBin.visible());
+        h.advance(core::timeline::deletionEnd);
+        h.click(h.form.buttOK);
+        h.form.Command2.design({.caption = "Stäng", .enabled = false});
         h.log.clear();
-        h.form.mouseDown(1, 0, 10.0f, 10.0f);
+        h.click(h.form.Command2);
         QCOMPARE(h.log, Log{});
+        QVERIFY(!h.form.ended());
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "core/frmSynlig.h"
 #include "core/timeline.h"
+#include "support/no_pictures.h"
 #include "ui/pacer.h"
 #include "ui/painter.h"
 #include "ui/runner.h"
@@ -50,14 +51,6 @@ public:
 private:
     Time period_;
     Time phase_;
-};
-
-class NoPictures final : public ui::PictureSource {
-public:
-    const ui::Surface& picture(ui::Picture) override { return none_; }
-
-private:
-    ui::Surface none_;
 };
 
 // The window's events pass through, and each tick is noted with the time

@@ -28,15 +28,26 @@ constexpr QRgb caption = 0xFF000080;
 // The new system's dialog face, round the installer's count.
 constexpr QRgb platinum = 0xFFDDDDDD;
 
-QImage load(const char* path)
+// Where the program's Qt build embeds each file.
+QString path(const char* file)
 {
-    QImageReader reader(QString::fromLatin1(path));
+    return QStringLiteral(":/art/") + QString::fromLatin1(file);
+}
+
+QString path(ui::Picture picture)
+{
+    return path(art::fileOf(picture));
+}
+
+QImage load(const QString& path)
+{
+    QImageReader reader(path);
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
-QByteArray bytes(const char* path)
+QByteArray bytes(const QString& path)
 {
-    QFile file(QString::fromLatin1(path));
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -88,13 +99,13 @@ void PicturesTest::decodesAtItsSize_data()
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("banner") << art::banner << QByteArray("jpeg") << QSize(176, 40);
-    QTest::newRow("disk tool") << art::diskTool << QByteArray("gif") << QSize(32, 32);
-    QTest::newRow("installer new") << art::installerNew << QByteArray("gif") << QSize(298, 109);
-    QTest::newRow("installer old") << art::installerOld << QByteArray("gif") << QSize(306, 127);
-    QTest::newRow("congratulation") << art::congratulation << QByteArray("jpeg") << QSize(305, 126);
-    QTest::newRow("fault box") << art::faultBox << QByteArray("gif") << QSize(408, 128);
-    QTest::newRow("window icon") << art::windowIcon << QByteArray("ico") << QSize(32, 32);
+    QTest::newRow("banner") << path(ui::Picture::Banner) << QByteArray("jpeg") << QSize(176, 40);
+    QTest::newRow("disk tool") << path(ui::Picture::DiskTool) << QByteArray("gif") << QSize(32, 32);
+    QTest::newRow("installer new") << path(ui::Picture::NewInstaller) << QByteArray("gif") << QSize(298, 109);
+    QTest::newRow("installer old") << path(ui::Picture::OldInstaller) << QByteArray("gif") << QSize(306, 127);
+    QTest::newRow("congratulation") << path(ui::Picture::Congratulation) << QByteArray("jpeg") << QSize(305, 126);
+    QTest::newRow("fault box") << path(ui::Picture::FaultBox) << QByteArray("gif") << QSize(408, 128);
+    QTest::newRow("window icon") << path(art::windowIcon) << QByteArray("ico") << QSize(32, 32);
 }
 
 void PicturesTest::decodesAtItsSize()
@@ -117,7 +128,7 @@ void PicturesTest::bannerIsProgressive()
 {
     // Walk the JPEG's segments up to its frame header, whose marker tells
     // the coding: 0xFFC2 is progressive.
-    const QByteArray jpeg = bytes(art::banner);
+    const QByteArray jpeg = bytes(path(ui::Picture::Banner));
     QVERIFY(jpeg.size() > 4);
     QCOMPARE(quint8(jpeg[0]), quint8(0xFF));
     QCOMPARE(quint8(jpeg[1]), quint8(0xD8));
@@ -140,7 +151,7 @@ void PicturesTest::bannerIsProgressive()
 
 void PicturesTest::iconIsOnePalettedImage()
 {
-    const QByteArray ico = bytes(art::windowIcon);
+    const QByteArray ico = bytes(path(art::windowIcon));
     QVERIFY(ico.size() >= 6 + 16 + 40);
     const auto u8 = [&](qsizetype at) { return quint8(ico[at]); };
     const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(ico.constData() + at); };
@@ -174,7 +185,7 @@ void PicturesTest::iconIsOnePalettedImage()
     QVERIFY(coloursUsed == 0 || coloursUsed == 256);
     QCOMPARE(imageBytes, 40u + 256u * 4u + 32u * 32u + 32u * 4u);
 
-    QImageReader reader(QString::fromLatin1(art::windowIcon));
+    QImageReader reader(path(art::windowIcon));
     QCOMPARE(reader.imageCount(), 1);
 }
 
@@ -187,35 +198,35 @@ void PicturesTest::pixels_data()
 
     // The new installer's progress bar: a black outline from (19, 71) to
     // (204, 82) with a light inside, where the program's bar grows.
-    QTest::newRow("installer new, bar top-left") << art::installerNew << QPoint(19, 71) << black << 0;
-    QTest::newRow("installer new, bar top-right") << art::installerNew << QPoint(204, 71) << black << 0;
-    QTest::newRow("installer new, bar bottom-left") << art::installerNew << QPoint(19, 82) << black << 0;
-    QTest::newRow("installer new, bar bottom-right") << art::installerNew << QPoint(204, 82) << black << 0;
-    QTest::newRow("installer new, bar left side") << art::installerNew << QPoint(19, 77) << black << 0;
-    QTest::newRow("installer new, bar right side") << art::installerNew << QPoint(204, 77) << black << 0;
-    QTest::newRow("installer new, bar top side") << art::installerNew << QPoint(110, 71) << black << 0;
-    QTest::newRow("installer new, bar bottom side") << art::installerNew << QPoint(110, 82) << black << 0;
-    QTest::newRow("installer new, bar inside is light") << art::installerNew << QPoint(110, 77) << white << 0x30;
+    QTest::newRow("installer new, bar top-left") << path(ui::Picture::NewInstaller) << QPoint(19, 71) << black << 0;
+    QTest::newRow("installer new, bar top-right") << path(ui::Picture::NewInstaller) << QPoint(204, 71) << black << 0;
+    QTest::newRow("installer new, bar bottom-left") << path(ui::Picture::NewInstaller) << QPoint(19, 82) << black << 0;
+    QTest::newRow("installer new, bar bottom-right") << path(ui::Picture::NewInstaller) << QPoint(204, 82) << black << 0;
+    QTest::newRow("installer new, bar left side") << path(ui::Picture::NewInstaller) << QPoint(19, 77) << black << 0;
+    QTest::newRow("installer new, bar right side") << path(ui::Picture::NewInstaller) << QPoint(204, 77) << black << 0;
+    QTest::newRow("installer new, bar top side") << path(ui::Picture::NewInstaller) << QPoint(110, 71) << black << 0;
+    QTest::newRow("installer new, bar bottom side") << path(ui::Picture::NewInstaller) << QPoint(110, 82) << black << 0;
+    QTest::newRow("installer new, bar inside is light") << path(ui::Picture::NewInstaller) << QPoint(110, 77) << white << 0x30;
 
     // The old installer's well, from (13, 65) to (292, 87): shadow and dark
     // shadow on the top and left, light and highlight on the bottom and right.
-    QTest::newRow("installer old, well outer top-left") << art::installerOld << QPoint(13, 65) << shadow << 0;
-    QTest::newRow("installer old, well inner top-left") << art::installerOld << QPoint(14, 66) << black << 0;
-    QTest::newRow("installer old, well outer bottom-right") << art::installerOld << QPoint(292, 87) << white << 0;
-    QTest::newRow("installer old, well inner bottom-right") << art::installerOld << QPoint(291, 86) << light << 0;
-    QTest::newRow("installer old, well outer top") << art::installerOld << QPoint(150, 65) << shadow << 0;
-    QTest::newRow("installer old, well inner left") << art::installerOld << QPoint(14, 76) << black << 0;
-    QTest::newRow("installer old, well outer bottom") << art::installerOld << QPoint(150, 87) << white << 0;
-    QTest::newRow("installer old, well inner right") << art::installerOld << QPoint(291, 76) << light << 0;
-    QTest::newRow("installer old, title bar") << art::installerOld << QPoint(200, 12) << caption << 0;
+    QTest::newRow("installer old, well outer top-left") << path(ui::Picture::OldInstaller) << QPoint(13, 65) << shadow << 0;
+    QTest::newRow("installer old, well inner top-left") << path(ui::Picture::OldInstaller) << QPoint(14, 66) << black << 0;
+    QTest::newRow("installer old, well outer bottom-right") << path(ui::Picture::OldInstaller) << QPoint(292, 87) << white << 0;
+    QTest::newRow("installer old, well inner bottom-right") << path(ui::Picture::OldInstaller) << QPoint(291, 86) << light << 0;
+    QTest::newRow("installer old, well outer top") << path(ui::Picture::OldInstaller) << QPoint(150, 65) << shadow << 0;
+    QTest::newRow("installer old, well inner left") << path(ui::Picture::OldInstaller) << QPoint(14, 76) << black << 0;
+    QTest::newRow("installer old, well outer bottom") << path(ui::Picture::OldInstaller) << QPoint(150, 87) << white << 0;
+    QTest::newRow("installer old, well inner right") << path(ui::Picture::OldInstaller) << QPoint(291, 76) << light << 0;
+    QTest::newRow("installer old, title bar") << path(ui::Picture::OldInstaller) << QPoint(200, 12) << caption << 0;
 
     // Transparent round the disk tool and the window icon, so the panel and
     // the title bar show through; solid in their middles.
-    QTest::newRow("disk tool, corner") << art::diskTool << QPoint(0, 0) << QRgb(0) << 0;
-    QTest::newRow("window icon, top-left corner") << art::windowIcon << QPoint(0, 0) << QRgb(0) << 0;
-    QTest::newRow("window icon, bottom-right corner") << art::windowIcon << QPoint(31, 31) << QRgb(0) << 0;
-    QTest::newRow("window icon, disc left of the emblem") << art::windowIcon << QPoint(4, 16) << face << 0;
-    QTest::newRow("window icon, disc below the emblem") << art::windowIcon << QPoint(16, 29) << face << 0;
+    QTest::newRow("disk tool, corner") << path(ui::Picture::DiskTool) << QPoint(0, 0) << QRgb(0) << 0;
+    QTest::newRow("window icon, top-left corner") << path(art::windowIcon) << QPoint(0, 0) << QRgb(0) << 0;
+    QTest::newRow("window icon, bottom-right corner") << path(art::windowIcon) << QPoint(31, 31) << QRgb(0) << 0;
+    QTest::newRow("window icon, disc left of the emblem") << path(art::windowIcon) << QPoint(4, 16) << face << 0;
+    QTest::newRow("window icon, disc below the emblem") << path(art::windowIcon) << QPoint(16, 29) << face << 0;
 }
 
 void PicturesTest::pixels()
@@ -242,49 +253,49 @@ void PicturesTest::plainAreas_data()
     // Where the program writes the installation's count, right of the items
     // line, nothing else may be painted.
     QTest::newRow("installer new, room for the count")
-        << art::installerNew << QRect(QPoint(250, 39), QPoint(295, 56)) << platinum << 0;
+        << path(ui::Picture::NewInstaller) << QRect(QPoint(250, 39), QPoint(295, 56)) << platinum << 0;
     // Where the program writes "Deleting Windows: n %".
     QTest::newRow("installer old, room for the label")
-        << art::installerOld << QRect(QPoint(14, 39), QPoint(200, 58)) << face << 0;
+        << path(ui::Picture::OldInstaller) << QRect(QPoint(14, 39), QPoint(200, 58)) << face << 0;
     // Where the program puts "Stäng" and "Information >>".
     QTest::newRow("fault box, room for the buttons")
-        << art::faultBox << QRect(QPoint(300, 60), QPoint(405, 125)) << face << 0;
+        << path(ui::Picture::FaultBox) << QRect(QPoint(300, 60), QPoint(405, 125)) << face << 0;
     // Under the program's "X" at (386, 7) the title bar runs on to the frame
     // with no close box of its own.
     QTest::newRow("fault box, free end of the title bar")
-        << art::faultBox << QRect(QPoint(380, 5), QPoint(404, 22)) << caption << 0;
+        << path(ui::Picture::FaultBox) << QRect(QPoint(380, 5), QPoint(404, 22)) << caption << 0;
 
     // The dialogs' outermost pixels are their frames: black all round for the
     // new system, the raised edge's light and dark shadow for the old one.
-    QTest::newRow("installer new, frame top") << art::installerNew << QRect(0, 0, 298, 1) << black << 0;
-    QTest::newRow("installer new, frame bottom") << art::installerNew << QRect(0, 108, 298, 1) << black << 0;
-    QTest::newRow("installer new, frame left") << art::installerNew << QRect(0, 0, 1, 109) << black << 0;
-    QTest::newRow("installer new, frame right") << art::installerNew << QRect(297, 0, 1, 109) << black << 0;
-    QTest::newRow("installer old, frame top") << art::installerOld << QRect(0, 0, 305, 1) << light << 0;
-    QTest::newRow("installer old, frame left") << art::installerOld << QRect(0, 0, 1, 126) << light << 0;
-    QTest::newRow("installer old, frame bottom") << art::installerOld << QRect(0, 126, 306, 1) << black << 0;
-    QTest::newRow("installer old, frame right") << art::installerOld << QRect(305, 0, 1, 127) << black << 0;
-    QTest::newRow("installer old, frame inner top") << art::installerOld << QRect(1, 1, 303, 1) << white << 0;
-    QTest::newRow("installer old, frame inner bottom") << art::installerOld << QRect(1, 125, 304, 1) << shadow << 0;
-    QTest::newRow("fault box, frame top") << art::faultBox << QRect(0, 0, 407, 1) << light << 0;
-    QTest::newRow("fault box, frame left") << art::faultBox << QRect(0, 0, 1, 127) << light << 0;
-    QTest::newRow("fault box, frame bottom") << art::faultBox << QRect(0, 127, 408, 1) << black << 0;
-    QTest::newRow("fault box, frame right") << art::faultBox << QRect(407, 0, 1, 128) << black << 0;
-    QTest::newRow("fault box, frame inner top") << art::faultBox << QRect(1, 1, 405, 1) << white << 0;
-    QTest::newRow("fault box, frame inner right") << art::faultBox << QRect(406, 1, 1, 126) << shadow << 0;
+    QTest::newRow("installer new, frame top") << path(ui::Picture::NewInstaller) << QRect(0, 0, 298, 1) << black << 0;
+    QTest::newRow("installer new, frame bottom") << path(ui::Picture::NewInstaller) << QRect(0, 108, 298, 1) << black << 0;
+    QTest::newRow("installer new, frame left") << path(ui::Picture::NewInstaller) << QRect(0, 0, 1, 109) << black << 0;
+    QTest::newRow("installer new, frame right") << path(ui::Picture::NewInstaller) << QRect(297, 0, 1, 109) << black << 0;
+    QTest::newRow("installer old, frame top") << path(ui::Picture::OldInstaller) << QRect(0, 0, 305, 1) << light << 0;
+    QTest::newRow("installer old, frame left") << path(ui::Picture::OldInstaller) << QRect(0, 0, 1, 126) << light << 0;
+    QTest::newRow("installer old, frame bottom") << path(ui::Picture::OldInstaller) << QRect(0, 126, 306, 1) << black << 0;
+    QTest::newRow("installer old, frame right") << path(ui::Picture::OldInstaller) << QRect(305, 0, 1, 127) << black << 0;
+    QTest::newRow("installer old, frame inner top") << path(ui::Picture::OldInstaller) << QRect(1, 1, 303, 1) << white << 0;
+    QTest::newRow("installer old, frame inner bottom") << path(ui::Picture::OldInstaller) << QRect(1, 125, 304, 1) << shadow << 0;
+    QTest::newRow("fault box, frame top") << path(ui::Picture::FaultBox) << QRect(0, 0, 407, 1) << light << 0;
+    QTest::newRow("fault box, frame left") << path(ui::Picture::FaultBox) << QRect(0, 0, 1, 127) << light << 0;
+    QTest::newRow("fault box, frame bottom") << path(ui::Picture::FaultBox) << QRect(0, 127, 408, 1) << black << 0;
+    QTest::newRow("fault box, frame right") << path(ui::Picture::FaultBox) << QRect(407, 0, 1, 128) << black << 0;
+    QTest::newRow("fault box, frame inner top") << path(ui::Picture::FaultBox) << QRect(1, 1, 405, 1) << white << 0;
+    QTest::newRow("fault box, frame inner right") << path(ui::Picture::FaultBox) << QRect(406, 1, 1, 126) << shadow << 0;
 
     // The congratulation has no frame: its edges must stay pure white, even
     // after JPEG compression, to meet the white panel round it.
-    QTest::newRow("congratulation, top edge") << art::congratulation << QRect(0, 0, 305, 4) << white << 0;
-    QTest::newRow("congratulation, bottom edge") << art::congratulation << QRect(0, 122, 305, 4) << white << 0;
-    QTest::newRow("congratulation, left edge") << art::congratulation << QRect(0, 0, 4, 126) << white << 0;
-    QTest::newRow("congratulation, right edge") << art::congratulation << QRect(301, 0, 4, 126) << white << 0;
+    QTest::newRow("congratulation, top edge") << path(ui::Picture::Congratulation) << QRect(0, 0, 305, 4) << white << 0;
+    QTest::newRow("congratulation, bottom edge") << path(ui::Picture::Congratulation) << QRect(0, 122, 305, 4) << white << 0;
+    QTest::newRow("congratulation, left edge") << path(ui::Picture::Congratulation) << QRect(0, 0, 4, 126) << white << 0;
+    QTest::newRow("congratulation, right edge") << path(ui::Picture::Congratulation) << QRect(301, 0, 4, 126) << white << 0;
 
     // The banner is a black strip to its edges.
-    QTest::newRow("banner, top edge") << art::banner << QRect(0, 0, 176, 3) << black << 0x18;
-    QTest::newRow("banner, bottom edge") << art::banner << QRect(0, 37, 176, 3) << black << 0x18;
-    QTest::newRow("banner, left edge") << art::banner << QRect(0, 0, 3, 40) << black << 0x18;
-    QTest::newRow("banner, right edge") << art::banner << QRect(173, 0, 3, 40) << black << 0x18;
+    QTest::newRow("banner, top edge") << path(ui::Picture::Banner) << QRect(0, 0, 176, 3) << black << 0x18;
+    QTest::newRow("banner, bottom edge") << path(ui::Picture::Banner) << QRect(0, 37, 176, 3) << black << 0x18;
+    QTest::newRow("banner, left edge") << path(ui::Picture::Banner) << QRect(0, 0, 3, 40) << black << 0x18;
+    QTest::newRow("banner, right edge") << path(ui::Picture::Banner) << QRect(173, 0, 3, 40) << black << 0x18;
 }
 
 void PicturesTest::plainAreas()
@@ -314,7 +325,7 @@ void PicturesTest::itemsLineEndsBeforeTheCount()
     // The program writes the count at (252, 41) in the 13-pixel face, as the
     // end of the items line: so the line's text must stand on the same
     // 13-pixel row and end a little before x = 252.
-    const QImage image = load(art::installerNew);
+    const QImage image = load(path(ui::Picture::NewInstaller));
     const int countLeft = 252;
     const int lineTop = 41;
     const int lineHeight = 13;
@@ -344,9 +355,9 @@ void PicturesTest::emblemShowsItsStripes_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QRect>("area");
 
-    QTest::newRow("banner") << art::banner << QRect(0, 0, 44, 40);
-    QTest::newRow("window icon") << art::windowIcon << QRect(0, 0, 32, 32);
-    QTest::newRow("installer new") << art::installerNew << QRect(10, 22, 45, 46);
+    QTest::newRow("banner") << path(ui::Picture::Banner) << QRect(0, 0, 44, 40);
+    QTest::newRow("window icon") << path(art::windowIcon) << QRect(0, 0, 32, 32);
+    QTest::newRow("installer new") << path(ui::Picture::NewInstaller) << QRect(10, 22, 45, 46);
 }
 
 void PicturesTest::emblemShowsItsStripes()

@@ -86,7 +86,7 @@ public:
         form.tick(t);
         checkOneStageTimer();
     }};
-    ui::VirtualClock clock{scheduler};
+    ui::VirtualClock<ui::Scheduler> clock{scheduler};
     std::vector<std::string> log;
     int beeps = 0;
     int ends = 0;

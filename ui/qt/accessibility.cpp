@@ -134,6 +134,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
 void installAccessibility(Window& window, Runner& runner)
 {
     window.setProperty(runnerProperty, QVariant::fromValue(static_cast<void*>(&runner)));
+    // Once, however many windows there have been.
+    QAccessible::removeFactory(factory);
     QAccessible::installFactory(factory);
 }
 

@@ -24,17 +24,19 @@ bool haveDisplay(int argc, char** argv)
 int main(int argc, char** argv)
 {
     if (!haveDisplay(argc, argv)) {
-        std::fputs("quorvel: no display to open a window on; run it on a virtual one with: xvfb-run -a build/quorvel\n",
-                   stderr);
+        std::fprintf(stderr, "quorvel: no display to open a window on; run it on a virtual one with: xvfb-run -a %s\n",
+                     argv[0]);
         return 1;
     }
     ui::qt::preparePlatform();
     QApplication app(argc, argv);
+    // Desktops find the menu entry and icon by this id (on Wayland it is the
+    // window's application id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
 
     ui::qt::Pictures pictures;
     ui::qt::Window window(pictures);
     core::Show show(window, pictures);
-    QObject::connect(&window, &ui::qt::Window::ended, &app, [] { QCoreApplication::exit(0); });
-    window.start(show.runner);
+    window.start(show.runner, frmSynlig::caption);
     return QApplication::exec();
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-// Settings for Qt's platform layer, made once before the application object
-// exists.
+// Settings of Qt's platform layer, made once before the application object
+// exists. The program reads none of them from the user.
 
 namespace ui::qt {
 
-// On X11, send each repaint over the display connection instead of through
-// shared memory. A tick repaints a few small rectangles; through shared
-// memory Qt waits for the display to finish with each one before going on,
-// which tripled the time a tick of the installation or the deletion took.
+// On X11, each repaint goes over the display connection instead of through
+// shared memory: a tick repaints a few small rectangles, and through shared
+// memory Qt waits for the display to finish with each one before going on.
+// With no session bus on the desktop, none is started for the program.
 void preparePlatform();
 
 } // namespace ui::qt

@@ -79,14 +79,14 @@ Window::Window(Pictures& pictures, Clock clock)
     elapsed_.start();
 }
 
-void Window::start(Runner& runner)
+void Window::start(Runner& runner, const char* title)
 {
     runner_ = &runner;
-    setWindowTitle(QStringLiteral("Quorvel"));
-    const Surface& surface = runner.surface();
-    setFixedSize(surface.width(), surface.height());
+    setWindowTitle(QString::fromUtf8(title));
+    const Update first = runner.start(now());
+    setFixedSize(runner.surface().width(), runner.surface().height());
     installAccessibility(*this, runner);
-    apply(runner.start(now()));
+    apply(first);
     centre();
     show();
 }
@@ -124,7 +124,10 @@ void Window::apply(const Update& update)
 {
     for (const PixelRect& r : update.damage) {
         refreshDevice(r);
-        QWidget::update(toQRect(r));
+        // Between whole scales a device pixel may straddle the damage's
+        // edge; Qt's rounding of the rectangle to device pixels must not
+        // leave it out.
+        QWidget::update(ratio_.den == 1 ? toQRect(r) : toQRect(r).adjusted(-1, -1, 1, 1));
     }
     if (runner_ && runner_->focused() != focused_) {
         focused_ = runner_->focused();
@@ -172,6 +175,7 @@ void Window::paintEvent(QPaintEvent* event)
 {
     if (!runner_)
         return;
+    prefetch();
     QPainter painter(this);
     const scale::Ratio now = ratio();
     if (now == scale::Ratio{}) {
@@ -206,21 +210,24 @@ bool Window::event(QEvent* event)
             return true;
         }
     }
-    const bool handled = QWidget::event(event);
-    // The icon and the later screens' pictures are decoded only after the
-    // first frame has gone out: decoding them first would hold back the
-    // first sight of the window, and decoding a picture in the tick that
-    // first shows it would make that tick slow. The frame leaves for the
-    // display when the event loop comes round again.
-    if (event->type() == QEvent::UpdateRequest && !firstFrameShown_) {
-        firstFrameShown_ = true;
-        QTimer::singleShot(0, this, [this] {
-            setWindowIcon(QIcon(resourcePath(art::windowIcon)));
-            for (Picture p : art::pictures)
-                pictures_.picture(p);
-        });
-    }
-    return handled;
+    return QWidget::event(event);
+}
+
+// The icon and the later screens' pictures are decoded only after the first
+// frame has gone out: decoding them first would hold back the first sight
+// of the window, and decoding a picture in the tick that first shows it
+// would make that tick slow. The frame leaves for the display once this
+// paint has returned, when the event loop comes round again.
+void Window::prefetch()
+{
+    if (prefetched_)
+        return;
+    prefetched_ = true;
+    QTimer::singleShot(0, this, [this] {
+        setWindowIcon(QIcon(resourcePath(art::windowIcon)));
+        for (Picture p : art::pictures)
+            pictures_.picture(p);
+    });
 }
 
 void Window::mousePressEvent(QMouseEvent* event)
@@ -274,6 +281,7 @@ void Window::end()
     alarm_.stop();
     hide();
     emit ended();
+    QCoreApplication::exit(0);
 }
 
 // Centre the whole window, frame and all, on its screen. Before the window

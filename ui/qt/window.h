@@ -30,8 +30,8 @@ public:
     explicit Window(Pictures& pictures, Clock clock = Clock::Real);
 
     // Takes over the runner: sizes the window to its surface, starts it,
-    // then shows the window centred on the screen.
-    void start(Runner& runner);
+    // then shows the window, titled, centred on the screen.
+    void start(Runner& runner, const char* title);
 
     // Virtual time.
     std::optional<Time> nextDue() const;
@@ -48,7 +48,8 @@ public:
     QImage presented() const;
 
 signals:
-    // The show is over: "Avbryt", "Stäng", "X", the close control.
+    // The show is over: "Avbryt", "Stäng", "X", the close control. The
+    // event loop is told to end with status 0 just after.
     void ended();
 
 protected:
@@ -67,6 +68,7 @@ private:
     void apply(const Update& update);
     void wake();
     void centre();
+    void prefetch();
     QImage modelImage() const;
     scale::Ratio ratio() const;
     void refreshDevice(const PixelRect& model);
@@ -83,7 +85,7 @@ private:
     Surface device_;
     const Button* focused_ = nullptr;
     bool centred_ = false;
-    bool firstFrameShown_ = false;
+    bool prefetched_ = false;
 };
 
 } // namespace ui::qt

@@ -3,10 +3,8 @@
  *
  *     bell <seconds>.<nanoseconds>
  *
- * stamped with CLOCK_MONOTONIC when the notification arrives. The program
- * rings through QApplication::beep(), which is a core Bell request; XKB
- * reports every such request as an XkbBellNotify event to all clients that
- * asked for it, so listening needs no cooperation from the program.
+ * stamped with CLOCK_MONOTONIC when the notification arrives (see
+ * xkb_bell.h for how a ring is heard).
  *
  * Before the first bell it prints "ready" once the server has accepted the
  * selection, so the caller knows no ring can be missed from then on.
@@ -18,8 +16,7 @@
 
 #define _POSIX_C_SOURCE 200809L
 
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
+#include "xkb_bell.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -54,23 +51,15 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    int opcode = 0;
-    int event_base = 0;
-    int error_base = 0;
-    int major = XkbMajorVersion;
-    int minor = XkbMinorVersion;
-    Display *display = XkbOpenDisplay(NULL, &event_base, &error_base, &major, &minor, NULL);
+    Display *display = XOpenDisplay(NULL);
     if (!display) {
-        fprintf(stderr, "bell_listener: cannot open the display or it has no XKB\n");
-        return 1;
-    }
-    if (!XkbQueryExtension(display, &opcode, &event_base, &error_base, &major, &minor)) {
-        fprintf(stderr, "bell_listener: the display has no XKB\n");
+        fprintf(stderr, "bell_listener: cannot open the display\n");
         return 1;
     }
     XSetIOErrorHandler(display_gone);
-    if (!XkbSelectEvents(display, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask)) {
-        fprintf(stderr, "bell_listener: cannot select bell notifications\n");
+    const int xkb = xkb_bell_select(display);
+    if (xkb < 0) {
+        fprintf(stderr, "bell_listener: the display has no XKB bell notifications\n");
         return 1;
     }
     /* Only after the round trip is the selection certainly in force. */
@@ -81,10 +70,7 @@ int main(int argc, char **argv)
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type != event_base)
-            continue;
-        const XkbEvent *xkb = (const XkbEvent *)&event;
-        if (xkb->any.xkb_type == XkbBellNotify)
+        if (xkb_bell_is_ring(&event, xkb))
             print_stamp("bell");
     }
 }

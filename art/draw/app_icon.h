@@ -1,0 +1,26 @@
+// The application icon at every size a desktop asks for: the emblem on a
+// grey disc, ringed in black so that it reads on white, grey and dark
+// panels alike.
+//
+// The small sizes are pixel art, placed by hand (app_icon_pixels.cpp): at
+// 16 to 32 pixels a drawing scaled down turns into a smear of blended
+// colours. From 48 pixels up the same design is drawn from curves, with its
+// outline and rim sized for each size.
+#pragma once
+
+#include <QImage>
+
+#include <array>
+
+namespace drawart {
+
+// The sizes of the icon theme's folders, smallest first.
+inline constexpr std::array<int, 7> appIconSizes = {16, 24, 32, 48, 64, 128, 256};
+
+// The icon at `size` pixels square; transparent round the disc.
+QImage drawAppIcon(int size);
+
+// The hand-placed images, or a null image for a size that has none.
+QImage pixelAppIcon(int size);
+
+} // namespace drawart

@@ -1,0 +1,182 @@
+// How the runner turns the user's mouse and keys into the window's events:
+// which button has the focus, what a press and a release do, and where a
+// press on no button goes.
+
+#include "core/headless.h"
+#include "core/timeline.h"
+#include "support/no_pictures.h"
+
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A window of 100 x 60 pixels holding a panel with one button, and bare
+// window to the right of the panel.
+class Fixture final : public ui::Events, public ui::Platform {
+public:
+    Fixture()
+    {
+        window.design({.background = ui::colours::windowBackground, .border = ui::Border::None});
+        window.place(nullptr, {0, 0, 100 * 15, 60 * 15});
+        panel.design({});
+        panel.place(&window, {0, 0, 50 * 15, 60 * 15});
+        window.adopt(panel);
+        button.design({.caption = "B"});
+        button.place(&panel, {10 * 15, 10 * 15, 20 * 15, 10 * 15}); // client pixels 12..31 x 12..21
+        panel.adopt(button);
+        runner.start({});
+    }
+
+    void created() override {}
+    void mouseDown(std::int16_t b, std::int16_t shift, float x, float y) override
+    {
+        log.push_back("mouseDown " + std::to_string(b) + " " + std::to_string(shift) + " " +
+                      std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
+    }
+    void click(const ui::Button& b) override { log.push_back(std::string("click ") + b.caption()); }
+    void tick(const ui::Timer&) override {}
+    void beep() override {}
+    void end() override {}
+
+    ui::Panel window{"window"};
+    ui::Panel panel{"panel"};
+    ui::Button button{"button"};
+    NoPictures pictures;
+    ui::Runner runner{*this, window, *this, pictures};
+    std::vector<std::string> log;
+};
+
+const ui::Button* focusedAfter(core::Headless& h, const QStringList& keys)
+{
+    ui::Runner& r = h.show.runner;
+    for (const QString& k : keys) {
+        const ui::Key key = k == "Tab"       ? ui::Key::Tab
+                            : k == "BackTab" ? ui::Key::BackTab
+                            : k == "Right"   ? ui::Key::Right
+                            : k == "Left"    ? ui::Key::Left
+                            : k == "Down"    ? ui::Key::Down
+                            : k == "Up"      ? ui::Key::Up
+                            : k == "Space"   ? ui::Key::Space
+                            : k == "Return"  ? ui::Key::Return
+                            : k == "Escape"  ? ui::Key::Escape
+                                             : ui::Key::Other;
+        r.keyDown(key, h.clock.now());
+        r.keyUp(key, h.clock.now());
+    }
+    return r.focused();
+}
+
+QString captionOf(const ui::Button* b)
+{
+    return b ? QString::fromUtf8(b->caption()) : QStringLiteral("(none)");
+}
+
+} // namespace
+
+class RunnerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keysOnTheStartScreen_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("Börja has the focus at the start") << QStringList{} << "Börja" << false;
+        QTest::newRow("Tab moves on") << QStringList{"Tab"} << "Avbryt" << false;
+        QTest::newRow("Tab comes round") << QStringList{"Tab", "Tab"} << "Börja" << false;
+        QTest::newRow("Shift+Tab goes back, round the end") << QStringList{"BackTab"} << "Avbryt" << false;
+        QTest::newRow("arrows step like Tab") << QStringList{"Right", "Down", "Left"} << "Avbryt" << false;
+        QTest::newRow("Return and Escape do nothing") << QStringList{"Return", "Escape"} << "Börja" << false;
+        QTest::newRow("Tab to Avbryt, Space ends") << QStringList{"Tab", "Space"} << "Avbryt" << true;
+    }
+
+    void keysOnTheStartScreen()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, focused);
+        QFETCH(bool, ended);
+        NoPictures pictures;
+        core::Headless h(pictures);
+        QCOMPARE(captionOf(focusedAfter(h, keys)), focused);
+        QCOMPARE(h.ended, ended);
+        QVERIFY(h.show.form.boxInnan.visible()); // none of these keys starts the show
+    }
+
+    // The focus leaves a button that goes out of reach, and the first button
+    // of a screen that appears takes it, so the keyboard alone plays the show.
+    void keyboardAloneGoesThroughTheShow()
+    {
+        NoPictures pictures;
+        core::Headless h(pictures);
+        QVERIFY(!focusedAfter(h, {"Space"}));
+        QVERIFY(h.show.form.boxFriSpace.visible());
+        h.advance(core::timeline::deletionEnd);
+        QCOMPARE(captionOf(focusedAfter(h, {})), "OK");
+        QCOMPARE(captionOf(focusedAfter(h, {"Space"})), "Stäng");
+        // "Information >>" is disabled: Tab passes it by.
+        QCOMPARE(captionOf(focusedAfter(h, {"Tab"})), "X");
+        QCOMPARE(captionOf(focusedAfter(h, {"Tab"})), "Stäng");
+        focusedAfter(h, {"Space"});
+        QVERIFY(h.ended);
+    }
+
+    void pointer_data()
+    {
+        QTest::addColumn<int>("pressX");
+        QTest::addColumn<int>("releaseX");
+        QTest::addColumn<int>("mouseButton");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("press and release on the button") << 20 << 25 << 1 << 0 << true << QStringList{"click B"};
+        QTest::newRow("released off the button") << 20 << 40 << 1 << 0 << true << QStringList{};
+        QTest::newRow("right button") << 20 << 20 << 2 << 0 << true << QStringList{};
+        QTest::newRow("disabled button") << 20 << 20 << 1 << 0 << false << QStringList{};
+        QTest::newRow("on the panel beside the button") << 40 << 40 << 1 << 0 << true << QStringList{};
+        // Button and shift codes as the handler receives them, the position in twips.
+        QTest::newRow("bare window, right button with shift and ctrl")
+            << 70 << 70 << 2 << 3 << true << QStringList{"mouseDown 2 3 1057 232"};
+    }
+
+    void pointer()
+    {
+        QFETCH(int, pressX);
+        QFETCH(int, releaseX);
+        QFETCH(int, mouseButton);
+        QFETCH(int, modifiers);
+        QFETCH(bool, enabled);
+        QFETCH(QStringList, events);
+        Fixture f;
+        f.button.design({.caption = "B", .enabled = enabled});
+        const auto b = static_cast<ui::MouseButton>(mouseButton);
+        f.runner.pointerDown({pressX + 0.5, 15.5}, b, static_cast<std::int16_t>(modifiers), {});
+        f.runner.pointerMove({releaseX + 0.5, 15.5});
+        f.runner.pointerUp({releaseX + 0.5, 15.5}, b, {});
+        QStringList got;
+        for (const std::string& e : f.log)
+            got << QString::fromStdString(e);
+        QCOMPARE(got, events);
+    }
+
+    // A held button looks pushed in only while the pointer is over it.
+    void heldButtonFollowsThePointer()
+    {
+        Fixture f;
+        const auto pushed = [&] { return f.runner.surface().at(12, 12) == 0xFF000000u; };
+        QVERIFY(!pushed());
+        const ui::Update down = f.runner.pointerDown({20, 15}, ui::MouseButton::Left, 0, {});
+        QVERIFY(pushed());
+        QVERIFY(!down.damage.empty());
+        f.runner.pointerMove({45, 15});
+        QVERIFY(!pushed());
+        f.runner.pointerMove({21, 16});
+        QVERIFY(pushed());
+    }
+};
+
+QTEST_GUILESS_MAIN(RunnerTest)
+#include "runner_test.moc"

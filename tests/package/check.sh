@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The Debian package as a person installing it meets it: made by cpack from
+# the build folder, clean in lintian, with a valid menu entry, metadata and
+# manual page, and holding exactly the files a plain install puts in place.
+#   check.sh BUILD_FOLDER VERSION
+set -euo pipefail
+build=$(realpath "$1")
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" > "$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+deb="$work/cpack/quorvel_${version}_$(dpkg --print-architecture).deb"
+[[ -f $deb ]] || { fail "cpack made no $(basename "$deb"):"; ls "$work/cpack"; exit 1; }
+
+# The control fields a package manager and its user read.
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Section) == games ]] || fail "section is '$(field Section)', not games"
+[[ $(field Recommends) == *qt6-wayland* ]] || fail "qt6-wayland is not recommended"
+# Computed from the program: Qt's widgets library and the C library at least.
+for library in libqt6widgets6 libc6; do
+  [[ $(field Depends) == *"$library ("* ]] || fail "Depends lacks $library: $(field Depends)"
+done
+(( $(field Description | wc -l) > 3 )) || fail "the description has no real long part"
+
+if ! lintian --fail-on error "$deb" > "$work/lintian.log" 2>&1; then
+  fail "lintian reports errors:"; cat "$work/lintian.log"
+fi
+
+# Installed into a scratch root, the package holds exactly what
+# `cmake --install` puts under the same prefix, byte for byte.
+root="$work/root"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$deb" > "$work/dpkg.log" 2>&1 \
+  || { cat "$work/dpkg.log"; exit 1; }
+DESTDIR="$work/plain" cmake --install "$build" --prefix /usr --strip > /dev/null
+diff -r --no-dereference "$root/usr" "$work/plain/usr" || fail "the package and a plain install differ (above)"
+
+share="$root/usr/share"
+[[ -x $root/usr/games/quorvel ]] || fail "no program at /usr/games/quorvel"
+desktop-file-validate "$share/applications/io.github.quorvel.Quorvel.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$share/metainfo/io.github.quorvel.Quorvel.metainfo.xml" > "$work/appstream.log" 2>&1 \
+  || { fail "appstreamcli validate:"; cat "$work/appstream.log"; }
+
+# The manual page renders without a single warning from man or groff.
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+             "$share/man/man6/quorvel.6.gz" 2>&1 > /dev/null)
+[[ -z $warnings ]] || fail "the manual page renders with warnings: $warnings"
+
+# Each icon is the size of the folder it stands in, and the small ones are
+# pixel art: a shrunken drawing would smear into dozens of blended colours.
+for size in 16 24 32 48 64 128 256; do
+  icon="$share/icons/hicolor/${size}x${size}/apps/io.github.quorvel.Quorvel.png"
+  if [[ ! -f $icon ]]; then
+    fail "no icon at ${size}x${size}"
+  elif [[ $(identify -format '%wx%h' "$icon") != "${size}x${size}" ]]; then
+    fail "the ${size}x${size} icon is $(identify -format '%wx%h' "$icon")"
+  elif (( size <= 32 && $(identify -format '%k' "$icon") > 16 )); then
+    fail "the ${size}x${size} icon has $(identify -format '%k' "$icon") colours, more than pixel art's 16"
+  fi
+done
+
+if (( failures )); then
+  echo "$failures failed"
+  exit 1
+fi
+echo "package checks: all passed"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/headless.h"
+#include "ui/qt/pictures.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+// The show painted by the model alone, on virtual time, with the pictures
+// decoded by the same image readers as the program's.
+struct Painted {
+    ui::qt::Pictures pictures;
+    core::Headless show{pictures};
+
+    frmSynlig& form() { return show.show.form; }
+    const ui::Surface& frame() const { return show.frame(); }
+};
+
+inline QColor at(const ui::Surface& s, int x, int y)
+{
+    return QColor::fromRgb(s.at(x, y));
+}
+
+inline int count(const ui::Surface& s, const QRect& area, const QColor& colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += at(s, x, y) == colour ? 1 : 0;
+    return n;
+}
+
+inline QImage toImage(const ui::Surface& s)
+{
+    return QImage(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
+                  static_cast<qsizetype>(s.width() * sizeof(ui::Pixel)), QImage::Format_RGB32)
+        .copy();
+}
+
+inline QRect toQRect(const ui::PixelRect& r)
+{
+    return {r.x0, r.y0, r.width(), r.height()};
+}
