@@ -7,10 +7,10 @@
 # Builds build-win/ (tools/build-windows.sh) and, for watching from outside,
 # quorvel_xprobe in build/; runs everything on a private Xvfb display in a
 # Wine prefix of its own, made in a temporary folder, with one wineserver
-# kept up for every run; prints one table and
-# writes it to bench/results/wine-latest.md and .json. A full run also
-# writes bench/RESULTS-wine.md. It exits non-zero only when the benchmark
-# itself failed, never on a missed target.
+# kept up for every run. Prints one table and writes it to
+# bench/results/wine-latest.md and .json; a full run also writes
+# bench/RESULTS-wine.md. It exits non-zero only when the benchmark itself
+# failed, never on a missed target.
 set -euo pipefail
 
 quick=0

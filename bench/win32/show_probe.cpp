@@ -15,7 +15,6 @@
 #include "ui/win32/pictures.h"
 #include "ui/win32/window.h"
 
-#include <objbase.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -93,20 +92,14 @@ int main(int argc, char** argv)
         std::fputs("usage: quorvel_bench_show.exe [--ticks N]\n", stderr);
         return 2;
     }
-    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
-        return 1;
-    int status = 1;
-    {
-        const HINSTANCE instance = GetModuleHandleW(nullptr);
-        ui::win32::Pictures pictures(instance);
-        ui::win32::Window window(instance, pictures, frmSynlig::caption);
-        frmSynlig form(core::clockSeed);
-        Probe probe(form, stopAfter);
-        ui::Runner runner(probe, form.clientArea(), window, pictures);
-        form.attach(runner.host());
-        status = window.run(runner);
-    }
-    CoUninitialize();
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    ui::win32::Pictures pictures(instance);
+    ui::win32::Window window(instance, frmSynlig::caption);
+    frmSynlig form(core::clockSeed);
+    Probe probe(form, stopAfter);
+    ui::Runner runner(probe, form.clientArea(), window, pictures);
+    form.attach(runner.host());
+    const int status = window.run(runner);
     std::fflush(stdout);
     return status;
 }

@@ -8,7 +8,6 @@
 #include "tools/screens/moments.h"
 #include "ui/win32/pictures.h"
 
-#include <objbase.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -47,29 +46,24 @@ int main(int argc, char** argv)
         std::fputs("usage: render_screens OUTPUT_FOLDER\n", stderr);
         return 2;
     }
-    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
-        return 1;
     CreateDirectoryA(argv[1], nullptr);
     bool ok = true;
-    {
-        ui::win32::Pictures pictures(GetModuleHandleW(nullptr));
-        // A picture that does not decode would leave a hole in every frame
-        // that shows it; say which.
-        for (ui::Picture p : art::pictures) {
-            if (pictures.picture(p).empty()) {
-                std::fprintf(stderr, "render_screens: cannot decode %s\n", art::fileOf(p));
-                ok = false;
-            }
+    ui::win32::Pictures pictures(GetModuleHandleW(nullptr));
+    // A picture that does not decode would leave a hole in every frame
+    // that shows it; say which.
+    for (ui::Picture p : art::pictures) {
+        if (pictures.picture(p).empty()) {
+            std::fprintf(stderr, "render_screens: cannot decode %s\n", art::fileOf(p));
+            ok = false;
         }
-        core::Headless show(pictures);
-        screens_at::play(show, [&](const char* name) {
-            const std::string path = std::string(argv[1]) + "/" + name + ".bmp";
-            if (!writeBmp(show.frame(), path)) {
-                std::fprintf(stderr, "render_screens: cannot write %s\n", path.c_str());
-                ok = false;
-            }
-        });
     }
-    CoUninitialize();
+    core::Headless show(pictures);
+    screens_at::play(show, [&](const char* name) {
+        const std::string path = std::string(argv[1]) + "/" + name + ".bmp";
+        if (!writeBmp(show.frame(), path)) {
+            std::fprintf(stderr, "render_screens: cannot write %s\n", path.c_str());
+            ok = false;
+        }
+    });
     return ok ? 0 : 1;
 }

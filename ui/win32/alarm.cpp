@@ -2,7 +2,6 @@
 
 #include "ui/win32/due_time.h"
 
-#include <timeapi.h>
 
 namespace ui::win32 {
 
@@ -10,6 +9,18 @@ namespace {
 
 // Missing from the mingw-w64 headers.
 constexpr DWORD createWaitableTimerHighResolution = 0x2;
+
+using TimerPeriod = UINT(WINAPI*)(UINT);
+
+// timeBeginPeriod or timeEndPeriod from winmm.dll, which is loaded only
+// where it is needed: loading it with the program would cost every start.
+TimerPeriod timerPeriod(const char* name)
+{
+    const HMODULE winmm = LoadLibraryW(L"winmm.dll");
+    const FARPROC found = winmm ? GetProcAddress(winmm, name) : nullptr;
+    // Through void (*)(), which converts to any function type.
+    return reinterpret_cast<TimerPeriod>(reinterpret_cast<void (*)()>(found));
+}
 
 } // namespace
 
@@ -19,14 +30,17 @@ SystemAlarm::SystemAlarm()
     timer_ = CreateWaitableTimerExW(nullptr, nullptr, createWaitableTimerHighResolution, TIMER_ALL_ACCESS);
     if (!timer_) {
         timer_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-        periodRaised_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+        const TimerPeriod begin = timerPeriod("timeBeginPeriod");
+        periodRaised_ = begin && begin(1) == 0; // TIMERR_NOERROR
     }
 }
 
 SystemAlarm::~SystemAlarm()
 {
-    if (periodRaised_)
-        timeEndPeriod(1);
+    if (periodRaised_) {
+        if (const TimerPeriod end = timerPeriod("timeEndPeriod"))
+            end(1);
+    }
     if (timer_)
         CloseHandle(timer_);
 }

@@ -2,6 +2,8 @@
 
 #include "art/pictures.h"
 
+#include <wrl/client.h>
+
 namespace ui::win32 {
 
 using Microsoft::WRL::ComPtr;
@@ -30,26 +32,51 @@ Surface decode(IWICImagingFactory& factory, const void* bytes, DWORD size)
     return surface;
 }
 
+Pictures::Pictures(HMODULE module) : module_(module), decoder_([this] { decodeAll(); })
+{
+}
+
+Pictures::~Pictures()
+{
+    decoder_.join();
+}
+
+void Pictures::decodeAll()
+{
+    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+    {
+        ComPtr<IWICImagingFactory> factory;
+        if (com)
+            CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory));
+        // art::pictures lists the start screen's banner first.
+        for (Picture p : art::pictures) {
+            Surface surface;
+            // RT_RCDATA, spelt for the narrow call the names are made for.
+            HRSRC found = factory ? FindResourceA(module_, art::fileOf(p), MAKEINTRESOURCEA(10)) : nullptr;
+            HGLOBAL loaded = found ? LoadResource(module_, found) : nullptr;
+            // Resources stay mapped for the life of the module; nothing to free.
+            if (const void* bytes = loaded ? LockResource(loaded) : nullptr)
+                surface = decode(*factory.Get(), bytes, SizeofResource(module_, found));
+            const std::lock_guard lock(mutex_);
+            decoded_[static_cast<std::size_t>(p)] = std::move(surface);
+            done_[static_cast<std::size_t>(p)] = true;
+            decodedOne_.notify_all();
+        }
+    }
+    if (com)
+        CoUninitialize();
+    // Picture::None, and whatever could not be decoded, stays empty.
+    const std::lock_guard lock(mutex_);
+    done_.fill(true);
+    decodedOne_.notify_all();
+}
+
 const Surface& Pictures::picture(Picture which)
 {
-    std::optional<Surface>& slot = decoded_[static_cast<std::size_t>(which)];
-    if (slot)
-        return *slot;
-    slot.emplace();
-    const char* name = art::fileOf(which);
-    if (!name)
-        return *slot;
-    if (!factory_ && FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                             IID_PPV_ARGS(&factory_))))
-        return *slot;
-    // Resources stay mapped for the life of the module; nothing to free.
-    // RT_RCDATA, spelt for the narrow call the names are made for.
-    HRSRC found = FindResourceA(module_, name, MAKEINTRESOURCEA(10));
-    HGLOBAL loaded = found ? LoadResource(module_, found) : nullptr;
-    const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    if (bytes)
-        *slot = decode(*factory_.Get(), bytes, SizeofResource(module_, found));
-    return *slot;
+    const auto i = static_cast<std::size_t>(which);
+    std::unique_lock lock(mutex_);
+    decodedOne_.wait(lock, [&] { return done_[i]; });
+    return decoded_[i];
 }
 
 } // namespace ui::win32

@@ -1,7 +1,5 @@
 #include "ui/win32/window.h"
 
-#include "art/pictures.h"
-
 #include <windowsx.h>
 
 #include <algorithm>
@@ -15,8 +13,6 @@ constexpr wchar_t className[] = L"Quorvel";
 // sizing border, no minimise or maximise box.
 constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD exStyle = 0;
-// The later screens' pictures are decoded once the first frame is out.
-constexpr UINT decodeLater = WM_APP;
 // Keeps ticks coming while the system runs a loop of its own: the window
 // being moved, or its system menu open.
 constexpr UINT_PTR modalLoopTimer = 1;
@@ -73,8 +69,7 @@ std::wstring widened(const char* utf8)
 
 } // namespace
 
-Window::Window(HINSTANCE instance, PictureSource& pictures, const char* title)
-    : instance_(instance), pictures_(pictures), title_(widened(title))
+Window::Window(HINSTANCE instance, const char* title) : instance_(instance), title_(widened(title))
 {
 }
 
@@ -171,10 +166,6 @@ void Window::paint()
     SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(shown.width()), static_cast<DWORD>(shown.height()), 0, 0, 0,
                       static_cast<UINT>(shown.height()), shown.data(), &info, DIB_RGB_COLORS);
     EndPaint(window_, &ps);
-    if (!firstFrameShown_) {
-        firstFrameShown_ = true;
-        PostMessageW(window_, decodeLater, 0, 0);
-    }
 }
 
 // The model's surface at the scale of `dpi`, and the client area to hold it.
@@ -303,10 +294,6 @@ LRESULT Window::handle(UINT message, WPARAM w, LPARAM l)
     case WM_TIMER:
         if (w == modalLoopTimer && WaitForSingleObject(alarm_.handle(), 0) == WAIT_OBJECT_0)
             wake();
-        return 0;
-    case decodeLater:
-        for (Picture p : art::pictures)
-            pictures_.picture(p);
         return 0;
     default: return DefWindowProcW(window, message, w, l);
     }

@@ -25,7 +25,7 @@ namespace ui::win32 {
 
 class Window final : public Platform {
 public:
-    Window(HINSTANCE instance, PictureSource& pictures, const char* title);
+    Window(HINSTANCE instance, const char* title);
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -52,7 +52,6 @@ private:
     Point toModel(LPARAM position) const;
 
     HINSTANCE instance_;
-    PictureSource& pictures_;
     std::wstring title_;
     HWND window_ = nullptr;
     Runner* runner_ = nullptr;
@@ -62,7 +61,6 @@ private:
     // a model pixel; empty at 100 %.
     scale::Ratio ratio_;
     Surface device_;
-    bool firstFrameShown_ = false;
 };
 
 } // namespace ui::win32
