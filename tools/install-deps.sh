@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the show needs that this machine lacks.
 #   tools/install-deps.sh          to build and play the show
+#   tools/install-deps.sh windows  to build the Windows program
 #   tools/install-deps.sh test     to build and run every test, and the benchmark
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgif-dev libfreetype-dev zlib1g-dev fonts-wine)
+# The cross compiler, and for the glyph baker, which runs on this machine,
+# its own compiler, FreeType and the face.
+windows=(cmake ninja-build g++ libfreetype-dev fonts-wine g++-mingw-w64-x86-64-posix)
+[[ "${1:-}" == windows ]] && packages=("${windows[@]}")
 if [[ "${1:-}" == test ]]; then
   packages+=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev
              python3 procps time
              dpkg-dev lintian desktop-file-utils appstream man-db python3-pil
-             strace dbus-x11 weston)
+             strace dbus-x11 weston
+             "${windows[@]}" wine wine64)
 fi
 
 missing=()

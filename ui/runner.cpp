@@ -115,8 +115,10 @@ Update Runner::pointerDown(Point at, MouseButton button, std::int16_t modifiers,
 
 Update Runner::pointerMove(Point at)
 {
-    if (ended_ || !held_ || heldByKey_)
+    if (ended_)
         return {};
+    if (!held_ || heldByKey_)
+        return {{}, scheduler_.nextDue()};
     const ButtonLook before = look_;
     // A held button shows pushed in only while the pointer is over it.
     const bool over = contains(seenOnWindow(*held_), static_cast<int>(std::floor(at.x)),

@@ -7,10 +7,19 @@
 namespace ui {
 
 namespace {
+
 Scheduler::Time intervalOf(const Timer& timer)
 {
     return std::chrono::milliseconds(timer.interval());
 }
+
+// How late a tick may come and the ticks missed meanwhile still be made up
+// at once. A busy machine holds a program back for tens of milliseconds now
+// and then, longer than the binary stream's 50 ms: making those ticks up
+// keeps the show on time. After a real halt, such as the computer sleeping,
+// making up would race through a whole stage, so the grid starts anew.
+constexpr Scheduler::Time catchUpLimit = std::chrono::seconds(1);
+
 } // namespace
 
 void Scheduler::timerChanged(const Timer& timer)
@@ -39,7 +48,7 @@ void Scheduler::advanceTo(Time time)
         const Time due = entry->due;
         // Move on before the handler runs: it may disable this timer or
         // enable another, and either changes the entries.
-        entry->due = time - due >= interval ? time + interval : due + interval;
+        entry->due = time - due >= std::max(interval, catchUpLimit) ? time + interval : due + interval;
         now_ = due;
         tick_(timer);
     }

@@ -12,9 +12,10 @@
 // t + interval, t + 2 * interval, and so on, however late each tick was
 // delivered, so lateness never adds up. A timer enabled inside a tick
 // handler counts from that tick's due time, so the hand-over from one
-// stage to the next adds no delay either. Only a stall longer than a whole
-// interval drops the missed ticks and restarts the grid, rather than
-// firing them in a burst.
+// stage to the next adds no delay either. Ticks missed in a short stall of
+// the machine are made up at once; only a halt of a second or more (and of
+// more than an interval) drops them and restarts the grid, rather than
+// racing through them.
 //
 // The scheduler reads no clock. The program's binding tells it the real
 // time; the tests' virtual clock tells it any time it likes. Both deliver

@@ -1,5 +1,5 @@
 // When ticks are delivered: on a fixed grid however late each one is
-// handled, and with no burst after a stall.
+// handled, made up after a short stall and started anew after a long one.
 
 #include "ui/controls.h"
 #include "ui/scheduler.h"
@@ -45,14 +45,28 @@ private slots:
         QCOMPARE(*rig.scheduler.nextDue(), nanoseconds(milliseconds(10'050)));
     }
 
-    // A stall of several intervals drops the missed ticks instead of
-    // firing them all at once, and starts a new grid.
-    void stallRestartsTheGrid()
+    // A stall of the machine a little longer than an interval is made up
+    // at once, so the grid and the show's length hold; after a halt of
+    // seconds the missed ticks are dropped and a new grid starts.
+    void stalls_data()
     {
+        QTest::addColumn<int>("stallMs");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("nextDueMs");
+        QTest::newRow("93 ms, made up") << 143 << 2 << 150;
+        QTest::newRow("950 ms, made up") << 1'000 << 20 << 1'050;
+        QTest::newRow("5 s, a new grid") << 5'000 << 1 << 5'050;
+    }
+
+    void stalls()
+    {
+        QFETCH(int, stallMs);
+        QFETCH(int, ticks);
+        QFETCH(int, nextDueMs);
         Rig rig(50);
-        rig.scheduler.advanceTo(milliseconds(1'000));
-        QCOMPARE(rig.ticks, std::vector<milliseconds>{milliseconds(50)});
-        QCOMPARE(*rig.scheduler.nextDue(), nanoseconds(milliseconds(1'050)));
+        rig.scheduler.advanceTo(milliseconds(stallMs));
+        QCOMPARE(static_cast<int>(rig.ticks.size()), ticks);
+        QCOMPARE(*rig.scheduler.nextDue(), nanoseconds(milliseconds(nextDueMs)));
     }
 
     // A timer enabled inside a tick counts from that tick's due time, so a

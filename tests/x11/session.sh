@@ -62,6 +62,9 @@ cleanup()
 {
     local status=$? i pid
     trap - EXIT
+    # Ending what has already ended fails; under set -e (the benchmark) that
+    # must not cut the cleanup short or become the script's status.
+    set +e
     if ((status != 0 && status != 77)) && [[ -n ${E2E_ARTIFACTS:-} && -d ${WORK:-} ]]; then
         mkdir -p "$E2E_ARTIFACTS"
         [[ -n ${DISPLAY:-} ]] && timeout 10 import -silent -window root "$E2E_ARTIFACTS/screen.png" 2>/dev/null

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""The table of bench/wine.sh: the Windows program under Wine.
+
+    python3 bench/wine_report.py RAW_FOLDER --markdown FILE --json FILE
+
+Reads what wine.sh left in RAW_FOLDER: show.txt from quorvel_bench_show.exe
+("click 0", then "tick TIMER NANOSECONDS" from the click), the xprobe lines
+and the executable's size, and judges each against its target.
+"""
+import argparse
+import json
+import os
+import platform
+import statistics
+from datetime import datetime, timezone
+
+# The timed stages in order: their timer, ticks and interval.
+STAGES = [("scan", "tmrSpace", 22, 750), ("installation", "Timer1", 101, 200),
+          ("binary stream", "binTimer", 200, 50), ("deletion", "Timer2", 101, 200)]
+SHOW_MS = sum(t * i for _, _, t, i in STAGES)
+MAX_EXE_BYTES = 1024 * 1024
+
+
+def lines(path):
+    return open(path).read().split("\n") if os.path.exists(path) else []
+
+
+def json_lines(path):
+    return [json.loads(l) for l in lines(path) if l.strip()]
+
+
+def verdict(ok):
+    return "PASS" if ok else "MISS"
+
+
+def stage_rows(ticks):
+    rows, previous_end, nominal_end = [], 0.0, 0
+    for name, timer, count, interval in STAGES:
+        times = [ms for t, ms in ticks if t == timer]
+        if not times:
+            break
+        finished = len(times) == count
+        nominal = len(times) * interval
+        nominal_end += nominal
+        measured = times[-1] - previous_end
+        error = (measured - nominal) / nominal * 100
+        gaps = [b - a for a, b in zip(times, times[1:])]
+        detail = f"{len(times)}/{count} ticks; end {times[-1] - nominal_end:+.2f} ms off"
+        if gaps:
+            detail += f"; interval median {statistics.median(gaps):.2f}, max {max(gaps):.2f} ms"
+        rows.append([f"{name}: duration", f"{nominal:,.1f} ms", f"{measured:,.1f} ms", f"{error:+.3f} %", detail,
+                     "±0.1 %", verdict(abs(error) <= 0.1) if finished else "-"])
+        previous_end = times[-1]
+        if not finished:
+            return rows
+    if len(ticks) == sum(c for _, _, c, _ in STAGES):
+        error = (previous_end - SHOW_MS) / SHOW_MS * 100
+        rows.append(['whole show: "Börja" to the last tick', f"{SHOW_MS:,.1f} ms", f"{previous_end:,.1f} ms",
+                     f"{error:+.4f} %", f"{previous_end - SHOW_MS:+.2f} ms off", "±0.05 %",
+                     verdict(abs(error) <= 0.05)])
+    return rows
+
+
+def ratio_row(what, floor, measured, unit, detail):
+    r = measured / floor
+    return [what, f"floor {floor:,.2f} {unit}", f"{measured:,.2f} {unit}", f"×{r:.2f}", detail, "≤ 1.25× floor",
+            verdict(r <= 1.25)]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("raw")
+    parser.add_argument("--markdown", required=True)
+    parser.add_argument("--json", required=True)
+    a = parser.parse_args()
+    raw = lambda name: os.path.join(a.raw, name)
+
+    ticks = []
+    for line in lines(raw("show.txt")):
+        parts = line.split()
+        if len(parts) == 3 and parts[0] == "tick":
+            ticks.append((parts[1], int(parts[2]) / 1e6))
+    rows = stage_rows(ticks)
+
+    program, floor = json_lines(raw("startup-quorvel.jsonl")), json_lines(raw("startup-floor.jsonl"))
+    if program and floor:
+        p = statistics.median(r["paint_ms"] for r in program)
+        f = statistics.median(r["paint_ms"] for r in floor)
+        rows.append(ratio_row("start-up: exec of wine to window mapped and painted", f, p, "ms",
+                              f"median of {len(program)} and {len(floor)} runs; to mapped "
+                              f"{statistics.median(r['map_ms'] for r in program):.2f} ms "
+                              f"(floor {statistics.median(r['map_ms'] for r in floor):.2f} ms); warm wineserver"))
+    idle_floor = json_lines(raw("idle-floor.json"))
+    whole = json_lines(raw("show-external.json")) or json_lines(raw("idle-quorvel.json"))
+    if idle_floor and whole:
+        over = "over a whole show" if os.path.exists(raw("show-external.json")) else "with its window open 3 s"
+        rows.append(ratio_row(f"peak memory (max RSS) {over}", idle_floor[0]["maxrss_kb"] / 1024,
+                              whole[0]["maxrss_kb"] / 1024, "MiB", "the wine process; floor kept open 3 s"))
+    if os.path.exists(raw("show-external.json")):
+        beeps = (("first_beep_ms", sum(c * i for _, _, c, i in STAGES[:2])), ("second_beep_ms", SHOW_MS))
+        for n, (key, want) in enumerate(beeps, 1):
+            at = whole[0][key]
+            error = (at - want) / want * 100
+            rows.append([f"beep {n} heard outside (XKB bell) at", f"{want:,.1f} ms", f"{at:,.1f} ms",
+                         f"{error:+.4f} %", 'from the XTEST click on "Börja"', "±0.05 %", verdict(abs(error) <= 0.05)])
+    size = int(lines(raw("exe-bytes.txt"))[0])
+    rows.append(["size of quorvel.exe", "1 MiB", f"{size:,} bytes", f"{size / MAX_EXE_BYTES * 100:.0f} %",
+                 "static, stripped", "≤ 1 MiB", verdict(size <= MAX_EXE_BYTES)])
+
+    stamp = datetime.now(timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
+    head = (f"Quorvel benchmark, the Windows program under Wine, {stamp}  \n"
+            f"Machine: {os.cpu_count()} cores, {platform.processor() or platform.machine()}, "
+            f"Linux {platform.release()}  \n"
+            "Timing: in-process: ui::win32::Window under Wine, performance counter; start-up and memory: "
+            "`wine build-win/quorvel.exe` watched from outside under Xvfb\n")
+    table = ["| measure | nominal / floor | measured | error / ratio | detail | target | result |",
+             "|---|---|---|---|---|---|---|"] + ["| " + " | ".join(r) + " |" for r in rows]
+    markdown = head + "\n" + "\n".join(table) + "\n"
+    print(markdown)
+    open(a.markdown, "w").write(markdown)
+    json.dump({"rows": rows, "ticks": ticks}, open(a.json, "w"), indent=1)
+
+
+if __name__ == "__main__":
+    main()
