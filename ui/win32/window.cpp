@@ -1,8 +1,8 @@
 #include "ui/win32/window.h"
 
-#include <windowsx.h>
+#include "ui/placement.h"
 
-#include <algorithm>
+#include <windowsx.h>
 
 namespace ui::win32 {
 
@@ -198,11 +198,10 @@ void Window::centre()
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
     const SIZE size = outerSize(GetDpiForWindow(window_));
-    const int x = work.left + (work.right - work.left - size.cx) / 2;
-    // Never with its title bar above the work area, where it could not be
+    // Never with its title bar off the work area, where it could not be
     // grabbed.
-    const int y = std::max<int>(work.top, work.top + (work.bottom - work.top - size.cy) / 2);
-    SetWindowPos(window_, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const Position at = placeFrame({work.left, work.top, work.right, work.bottom}, size.cx, size.cy);
+    SetWindowPos(window_, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Point Window::toModel(LPARAM position) const
