@@ -44,7 +44,10 @@ std::chrono::milliseconds waitFor(Time due, Time now)
 
 Runner::Runner(Events& events, const Panel& window, Platform& platform, PictureSource& pictures)
     : events_(events), window_(window), platform_(platform), pictures_(pictures),
-      scheduler_([this](const Timer& timer) { events_.tick(timer); })
+      scheduler_([this](const Timer& timer) {
+          ++ticks_;
+          events_.tick(timer);
+      })
 {
 }
 

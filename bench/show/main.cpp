@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     ui::qt::Window window(pictures);
     core::Show show(window, pictures);
     const frmSynlig& form = show.form;
-    bench::TickProbe probe(form);
+    bench::TickProbe probe(form, show.runner);
 
     double cpuAtStart = 0;
     std::chrono::steady_clock::time_point end;

@@ -4,11 +4,16 @@
 
 #include <QObject>
 
+#include "core/frmSynlig.h"
+
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
-class frmSynlig;
+namespace ui {
+class Runner;
+}
 
 namespace bench {
 
@@ -23,7 +28,7 @@ class TickProbe final : public QObject {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit TickProbe(const frmSynlig& form);
+    TickProbe(const frmSynlig& form, const ui::Runner& runner);
 
     // "Börja" is clicked now: times count from here.
     void start();
@@ -40,6 +45,7 @@ private:
     std::optional<int> runningStage() const;
 
     const frmSynlig& form_;
+    const ui::Runner& runner_;
     std::vector<TickSample> ticks_;
     Clock::time_point start_;
     bool started_ = false;
