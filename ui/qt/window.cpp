@@ -94,6 +94,7 @@ Window::Window(Pictures& pictures, Clock clock, Frame frame)
 void Window::start(Runner& runner, const char* title)
 {
     runner_ = &runner;
+    pacer_.emplace(runner, static_cast<Alarm&>(*this));
     setWindowTitle(QString::fromUtf8(title));
     const Update first = runner.start(now());
     setFixedSize(runner.surface().width(), runner.surface().height() + (drawsTitleBar_ ? TitleBar::height : 0));
@@ -136,10 +137,22 @@ void Window::press(const Button& button)
 
 void Window::wake()
 {
-    apply(runner_->advanceTo(now()));
+    apply(pacer_->woken());
 }
 
-// Presents what changed and sets the wake-up for the next tick.
+// Qt's timers count whole milliseconds: the wait is rounded up, so the
+// window never wakes before the tick is due.
+void Window::wakeAt(Time due)
+{
+    alarm_.start(static_cast<int>(waitFor(due, now()).count()));
+}
+
+void Window::cancel()
+{
+    alarm_.stop();
+}
+
+// Presents what changed; in real time, sets the wake-up for the next tick.
 void Window::apply(const Update& update)
 {
     for (const PixelRect& r : update.damage) {
@@ -154,12 +167,8 @@ void Window::apply(const Update& update)
         focused_ = runner_->focused();
         focusMoved(*this, *runner_);
     }
-    if (clock_ != Clock::Real || !runner_ || runner_->ended())
-        return;
-    if (update.nextDue)
-        alarm_.start(static_cast<int>(waitFor(*update.nextDue, now()).count()));
-    else
-        alarm_.stop();
+    if (clock_ == Clock::Real && pacer_)
+        pacer_->follow();
 }
 
 scale::Ratio Window::ratio() const

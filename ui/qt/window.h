@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pacer.h"
 #include "ui/runner.h"
 #include "ui/scale.h"
 
@@ -22,7 +23,7 @@ class TitleBar;
 // In real time a single precise Qt timer wakes the window for the next
 // tick. With virtual time (tests, tools) nothing wakes by itself: the
 // caller moves time on through advanceTo().
-class Window final : public QWidget, public Platform {
+class Window final : public QWidget, public Platform, private Alarm {
     Q_OBJECT
 
 public:
@@ -74,7 +75,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    Time now() const;
+    // Alarm: the clock, and the one precise Qt timer that wakes the window.
+    Time now() const override;
+    void wakeAt(Time due) override;
+    void cancel() override;
     void apply(const Update& update);
     void wake();
     void centre();
@@ -86,6 +90,7 @@ private:
     Pictures& pictures_;
     Clock clock_;
     Runner* runner_ = nullptr;
+    std::optional<Pacer> pacer_;
     QElapsedTimer elapsed_;
     Time virtualNow_{};
     QTimer alarm_;
