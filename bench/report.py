@@ -118,6 +118,14 @@ def breakdown_rows(steps, rows):
                  f"(median of {len(steps)})", "-", "-"])
 
 
+def stall_rows(stalls, rows):
+    """The machine's own stalls: informative, the floor under the tick costs."""
+    rows.append(["machine: a 0.5 ms job after each 50 ms sleep", "-", f"p99 {stalls['wall_p99_ms']:.3f} ms", "-",
+                 f"median {stalls['wall_median_ms']:.3f}, max {stalls['wall_max_ms']:.3f} ms over {stalls['runs']} runs; "
+                 f"in thread CPU time p99 {stalls['cpu_p99_ms']:.3f} ms. Stalls of the machine itself: a tick's cost "
+                 f"cannot be told apart from them above this", "-", "-"])
+
+
 def memory_and_cpu_rows(external, floor_idle, rows):
     p, f = external["maxrss_kb"], floor_idle["maxrss_kb"]
     ratio = p / f
@@ -165,6 +173,10 @@ def main():
     startup_rows(raw["startup_quorvel"], raw["startup_floor"], rows)
     raw["startup_steps"] = load_lines(os.path.join(args.raw, "startup-steps.jsonl"))
     breakdown_rows(raw["startup_steps"], rows)
+    stalls_path = os.path.join(args.raw, "stalls.json")
+    if os.path.exists(stalls_path):
+        raw["stalls"] = load(stalls_path)
+        stall_rows(raw["stalls"], rows)
     raw["idle_floor"] = load(os.path.join(args.raw, "idle-floor.json"))
     external_path = os.path.join(args.raw, "show-external.json")
     if os.path.exists(external_path):

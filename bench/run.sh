@@ -29,7 +29,7 @@ bash tools/install-deps.sh test >&2
 # Quiet when all is well; the whole output when the build fails.
 build_log=$(mktemp)
 if ! { cmake -S . -B "$build" -G Ninja -DQUORVEL_BENCH=ON &&
-       ninja -C "$build" quorvel quorvel_floor quorvel_bench_show quorvel_xprobe quorvel_bench_startup_steps; } >"$build_log" 2>&1; then
+       ninja -C "$build" quorvel quorvel_floor quorvel_bench_show quorvel_xprobe quorvel_bench_startup_steps quorvel_bench_stalls; } >"$build_log" 2>&1; then
   cat "$build_log" >&2
   echo "bench: the build failed" >&2
   rm -f "$build_log"
@@ -42,6 +42,7 @@ floor=$build/bench/quorvel_floor
 probe=$build/bench/quorvel_xprobe
 timing=$build/bench/quorvel_bench_show
 steps=$build/bench/quorvel_bench_startup_steps
+stalls=$build/bench/quorvel_bench_stalls
 
 rm -rf "$raw"
 mkdir -p "$raw"
@@ -82,6 +83,9 @@ echo "bench: start-up step by step, $runs run(s)..." >&2
 for _ in $(seq "$runs"); do
   "$steps" >>"$raw/startup-steps.jsonl" 2>>"$log"
 done
+
+echo "bench: the machine's own stalls..." >&2
+"$stalls" "$( ((quick)) && echo 20 || echo 400)" >"$raw/stalls.json"
 
 echo "bench: the floor's memory, its window open ${floor_open} s..." >&2
 "$probe" idle "$floor_open" "$floor" >"$raw/idle-floor.json" 2>>"$log"
