@@ -21,5 +21,7 @@ set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME quorvel-${PROJECT_VERSION}-windows-x86_64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-set(CPACK_STRIP_FILES ON)
+# The program is linked stripped (-s); stripping it again would change only
+# its time stamp, and the archive would not hold the very file tested.
+set(CPACK_STRIP_FILES OFF)
 include(CPack)

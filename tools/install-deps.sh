@@ -15,7 +15,7 @@ if [[ "${1:-}" == test ]]; then
              python3 procps time
              dpkg-dev lintian desktop-file-utils appstream man-db python3-pil
              strace dbus-x11 weston
-             "${windows[@]}" wine wine64)
+             "${windows[@]}" wine wine64 icoutils unzip)
 fi
 
 missing=()

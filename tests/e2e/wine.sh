@@ -33,7 +33,7 @@ EXE=${QUORVEL_WINDOWS_BUILD:-}/quorvel.exe
 RENDER_EXE=${QUORVEL_WINDOWS_BUILD:-}/render_screens.exe
 [[ -f $EXE && -f $RENDER_EXE ]] || skip "no Windows program in '${QUORVEL_WINDOWS_BUILD:-}': bash tools/build-windows.sh builds it"
 require_tools Xvfb openbox xdotool wmctrl xwininfo xprop import timeout awk wine wineserver wineboot \
-    x86_64-w64-mingw32-objdump
+    x86_64-w64-mingw32-objdump wrestool icotool unzip
 
 [[ -n ${E2E_ARTIFACTS:-} ]] && rm -rf "$E2E_ARTIFACTS"
 

@@ -117,7 +117,8 @@ wine_case_whole_show()
 }
 
 # The file itself: a 64-bit Windows GUI program of at most 1 MiB that
-# imports only system DLLs and carries its icon, manifest and version.
+# imports only system DLLs and carries its icon (at 16, 32, 48 and 256
+# pixels), manifest and version; and the archive it is handed out in.
 wine_case_executable()
 {
     local headers resources dll size
@@ -134,6 +135,17 @@ wine_case_executable()
 
     resources=$(x86_64-w64-mingw32-windres -i "$EXE" -O rc 2>&1) || fail "windres cannot read the resources: $resources"
     grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "no icon"
+    local sizes
+    sizes=$(wrestool -x -t 14 "$EXE" > "$WORK/icon.ico" && icotool -l "$WORK/icon.ico" |
+        sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\).*/\1x\2/p' | sort -un | tr '\n' ' ')
+    [[ $sizes == "16x16 32x32 48x48 256x256 " ]] || fail "the program's icon has the sizes '$sizes', not 16, 32, 48 and 256"
     grep -q 'PerMonitorV2' <<<"$resources" || fail "no manifest declaring per-monitor DPI awareness"
     grep -q 'VALUE "ProductName", "Quorvel"' <<<"$resources" || fail "no version information naming Quorvel"
+
+    local zip listing
+    zip=$(compgen -G "$(dirname "$EXE")/quorvel-*-windows-x86_64.zip") || fail "no archive beside the program"
+    listing=$(unzip -Z1 "$zip" | sort | tr '\n' ' ')
+    [[ $listing == "LICENSE.txt README.txt quorvel.exe " ]] || fail "the archive holds '$listing'"
+    unzip -p "$zip" quorvel.exe | cmp -s - "$EXE" || fail "the archive's quorvel.exe is not the one built"
+    note "$(basename "$zip"): $listing"
 }
