@@ -8,6 +8,7 @@
 #include "core/timeline.h"
 #include "tools/film/script.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/surface_image.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -53,9 +54,7 @@ QImage windowAt(ui::PictureSource& pictures, int ms)
     }
     show.advance(ms - nowMs(show));
     const ui::Surface& s = show.frame();
-    return QImage(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
-                  static_cast<qsizetype>(s.width() * sizeof(ui::Pixel)), QImage::Format_RGB32)
-        .copy();
+    return ui::qt::imageOf(s).copy();
 }
 
 // The binary stage's ticks that give a row the pattern it already shows,

@@ -2,6 +2,7 @@
 
 #include "core/headless.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/surface_image.h"
 
 #include <QColor>
 #include <QImage>
@@ -33,9 +34,7 @@ inline int count(const ui::Surface& s, const QRect& area, const QColor& colour)
 
 inline QImage toImage(const ui::Surface& s)
 {
-    return QImage(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
-                  static_cast<qsizetype>(s.width() * sizeof(ui::Pixel)), QImage::Format_RGB32)
-        .copy();
+    return ui::qt::imageOf(s).copy();
 }
 
 inline QRect toQRect(const ui::PixelRect& r)

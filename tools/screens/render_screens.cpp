@@ -4,6 +4,7 @@
 #include "core/headless.h"
 #include "tools/screens/moments.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/surface_image.h"
 
 #include <QGuiApplication>
 #include <QDir>
@@ -26,8 +27,7 @@ int main(int argc, char** argv)
     bool ok = true;
     const auto save = [&](const char* name) {
         const ui::Surface& s = show.frame();
-        const QImage image(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
-                           static_cast<qsizetype>(s.width() * sizeof(ui::Pixel)), QImage::Format_RGB32);
+        const QImage image = ui::qt::imageOf(s);
         const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
         if (!image.save(path)) {
             std::fprintf(stderr, "render_screens: cannot write %s\n", qPrintable(path));
