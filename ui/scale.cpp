@@ -109,4 +109,26 @@ void present(const Surface& model, Ratio r, Surface& device, const PixelRect& wa
     }
 }
 
+void Screen::show(const Surface& model, Ratio ratio)
+{
+    if (ratio == ratio_ && (ratio == Ratio{} || !device_.empty()))
+        return;
+    ratio_ = ratio;
+    if (ratio == Ratio{}) {
+        device_ = {};
+        return;
+    }
+    device_ = Surface(deviceLength(model.width(), ratio), deviceLength(model.height(), ratio));
+    present(model, ratio, device_, device_.rect());
+}
+
+PixelRect Screen::refresh(const Surface& model, const PixelRect& changed)
+{
+    if (device_.empty())
+        return {};
+    const PixelRect area = deviceArea(changed, ratio_, model.width(), model.height());
+    present(model, ratio_, device_, area);
+    return area;
+}
+
 } // namespace ui::scale

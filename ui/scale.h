@@ -40,4 +40,23 @@ double toModel(double device, Ratio ratio);
 // Recomputes `area` of `device` from `model`.
 void present(const Surface& model, Ratio ratio, Surface& device, const PixelRect& area);
 
+// What a binding puts on a screen for a model surface: the model itself at
+// 100 %, otherwise the model enlarged, kept up to date as the model changes.
+class Screen {
+public:
+    // The scale to show at. At a new one the whole model is enlarged anew.
+    void show(const Surface& model, Ratio ratio);
+    // The model changed in `changed`: the device pixels under it are
+    // recomputed, and returned (empty at 100 %, where nothing is kept).
+    PixelRect refresh(const Surface& model, const PixelRect& changed);
+
+    Ratio ratio() const { return ratio_; }
+    // The pixels to put on the screen, one to one.
+    const Surface& pixels(const Surface& model) const { return device_.empty() ? model : device_; }
+
+private:
+    Ratio ratio_;
+    Surface device_;
+};
+
 } // namespace ui::scale

@@ -48,15 +48,11 @@ void TitleBar::paintEvent(QPaintEvent*)
     paint(bar, bar_, bar.rect(), pictures_, {nullptr, pressedLook_ ? &close_ : nullptr});
     QPainter painter(this);
     const qreal dpr = devicePixelRatioF();
-    const scale::Ratio ratio = scale::fromFactor(dpr);
-    if (ratio == scale::Ratio{}) {
-        painter.drawImage(QPoint(0, 0), imageOf(bar));
-        return;
-    }
-    Surface device(scale::deviceLength(bar.width(), ratio), scale::deviceLength(bar.height(), ratio));
-    scale::present(bar, ratio, device, device.rect());
-    painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    painter.drawImage(QPoint(0, 0), imageOf(device));
+    scale::Screen screen;
+    screen.show(bar, scale::fromFactor(dpr));
+    if (screen.ratio() != scale::Ratio{})
+        painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    painter.drawImage(QPoint(0, 0), imageOf(screen.pixels(bar)));
 }
 
 bool TitleBar::overClose(const QMouseEvent& event) const

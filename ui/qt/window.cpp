@@ -156,12 +156,12 @@ void Window::cancel()
 void Window::apply(const Update& update)
 {
     for (const PixelRect& r : update.damage) {
-        refreshDevice(r);
+        screen_.refresh(runner_->surface(), r);
         // Between whole scales a device pixel may straddle the damage's
         // edge; Qt's rounding of the rectangle to device pixels must not
         // leave it out.
         const QRect shown = toQRect(r).translated(0, showTop());
-        QWidget::update(ratio_.den == 1 ? shown : shown.adjusted(-1, -1, 1, 1));
+        QWidget::update(screen_.ratio().den == 1 ? shown : shown.adjusted(-1, -1, 1, 1));
     }
     if (runner_ && runner_->focused() != focused_) {
         focused_ = runner_->focused();
@@ -176,18 +176,9 @@ scale::Ratio Window::ratio() const
     return scale::fromFactor(devicePixelRatioF());
 }
 
-void Window::refreshDevice(const PixelRect& model)
-{
-    if (ratio_ == scale::Ratio{} || device_.empty())
-        return;
-    const Surface& surface = runner_->surface();
-    scale::present(surface, ratio_, device_,
-                   scale::deviceArea(model, ratio_, surface.width(), surface.height()));
-}
-
 QImage Window::presented() const
 {
-    return imageOf(ratio_ == scale::Ratio{} || device_.empty() ? runner_->surface() : device_).copy();
+    return imageOf(screen_.pixels(runner_->surface())).copy();
 }
 
 int Window::showTop() const
@@ -201,26 +192,19 @@ void Window::paintEvent(QPaintEvent* event)
         return;
     prefetch();
     QPainter painter(this);
-    const scale::Ratio now = ratio();
-    const QRect area = event->rect().intersected(QRect(0, showTop(), width(), height() - showTop()));
-    if (now == scale::Ratio{}) {
-        ratio_ = now;
-        device_ = {};
-        painter.drawImage(area, imageOf(runner_->surface()), area.translated(0, -showTop()));
+    // A new scale (the first paint, or a move to another screen) enlarges
+    // the whole surface anew.
+    screen_.show(runner_->surface(), ratio());
+    const QImage pixels = imageOf(screen_.pixels(runner_->surface()));
+    if (screen_.ratio() == scale::Ratio{}) {
+        const QRect area = event->rect().intersected(QRect(0, showTop(), width(), height() - showTop()));
+        painter.drawImage(area, pixels, area.translated(0, -showTop()));
         return;
     }
-    // Another scale than last time (the first paint, or a move to another
-    // screen): enlarge the whole surface anew.
-    if (now != ratio_ || device_.empty()) {
-        ratio_ = now;
-        const Surface& s = runner_->surface();
-        device_ = Surface(scale::deviceLength(s.width(), ratio_), scale::deviceLength(s.height(), ratio_));
-        scale::present(s, ratio_, device_, device_.rect());
-    }
-    // Draw device pixels one to one, under Qt's own scaling.
+    // Device pixels one to one, under Qt's own scaling.
     const qreal dpr = devicePixelRatioF();
     painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    painter.drawImage(QPoint(0, scale::deviceLength(showTop(), ratio_)), imageOf(device_));
+    painter.drawImage(QPoint(0, scale::deviceLength(showTop(), screen_.ratio())), pixels);
 }
 
 bool Window::event(QEvent* event)

@@ -85,7 +85,6 @@ private:
     void prefetch();
     Point onShow(const QPointF& p) const;
     scale::Ratio ratio() const;
-    void refreshDevice(const PixelRect& model);
 
     Pictures& pictures_;
     Clock clock_;
@@ -94,10 +93,9 @@ private:
     QElapsedTimer elapsed_;
     Time virtualNow_{};
     QTimer alarm_;
-    // The surface enlarged for a screen with more than one device pixel to
-    // a model pixel; empty at 100 %.
-    scale::Ratio ratio_;
-    Surface device_;
+    // The surface as the screen gets it, enlarged where it has more than one
+    // device pixel to a model pixel.
+    scale::Screen screen_;
     const Button* focused_ = nullptr;
     TitleBar* titleBar_ = nullptr;
     bool drawsTitleBar_ = false;

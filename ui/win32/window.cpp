@@ -139,11 +139,8 @@ void Window::report(const Update& update)
         return;
     const Surface& model = runner_->surface();
     for (const PixelRect& r : update.damage) {
-        PixelRect area = r;
-        if (!device_.empty()) {
-            area = scale::deviceArea(r, ratio_, model.width(), model.height());
-            scale::present(model, ratio_, device_, area);
-        }
+        const PixelRect enlarged = screen_.refresh(model, r);
+        const PixelRect area = isEmpty(enlarged) ? r : enlarged;
         const RECT rect{area.x0, area.y0, area.x1, area.y1};
         InvalidateRect(window_, &rect, FALSE);
     }
@@ -154,7 +151,7 @@ void Window::paint()
 {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(window_, &ps);
-    const Surface& shown = device_.empty() ? runner_->surface() : device_;
+    const Surface& shown = screen_.pixels(runner_->surface());
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = shown.width();
@@ -171,14 +168,7 @@ void Window::paint()
 // The model's surface at the scale of `dpi`, and the client area to hold it.
 void Window::useDpi(UINT dpi)
 {
-    ratio_ = scale::fromDpi(static_cast<int>(dpi));
-    const Surface& model = runner_->surface();
-    if (ratio_ == scale::Ratio{}) {
-        device_ = {};
-    } else {
-        device_ = Surface(scale::deviceLength(model.width(), ratio_), scale::deviceLength(model.height(), ratio_));
-        scale::present(model, ratio_, device_, device_.rect());
-    }
+    screen_.show(runner_->surface(), scale::fromDpi(static_cast<int>(dpi)));
 }
 
 SIZE Window::outerSize(UINT dpi) const
@@ -206,7 +196,8 @@ void Window::centre()
 
 Point Window::toModel(LPARAM position) const
 {
-    return {scale::toModel(GET_X_LPARAM(position), ratio_), scale::toModel(GET_Y_LPARAM(position), ratio_)};
+    const scale::Ratio ratio = screen_.ratio();
+    return {scale::toModel(GET_X_LPARAM(position), ratio), scale::toModel(GET_Y_LPARAM(position), ratio)};
 }
 
 LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM w, LPARAM l)

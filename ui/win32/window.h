@@ -57,10 +57,9 @@ private:
     Runner* runner_ = nullptr;
     SystemAlarm alarm_;
     std::optional<Pacer> pacer_;
-    // The surface enlarged for a screen with more than one device pixel to
-    // a model pixel; empty at 100 %.
-    scale::Ratio ratio_;
-    Surface device_;
+    // The surface as the screen gets it, enlarged where it has more than one
+    // device pixel to a model pixel.
+    scale::Screen screen_;
 };
 
 } // namespace ui::win32
