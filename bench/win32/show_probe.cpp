@@ -36,6 +36,9 @@ HWND showWindow()
     return FindWindowW(L"Quorvel", nullptr);
 }
 
+// The middle of "Börja", in client pixels at 100 %, from the window's layout.
+LPARAM beginAt = 0;
+
 class Probe final : public ui::Events {
 public:
     Probe(frmSynlig& form, std::size_t stopAfter) : form_(form), stopAfter_(stopAfter) {}
@@ -45,6 +48,8 @@ public:
         form_.created();
         // A thread timer: its callback runs from the message loop, as a
         // user's click would arrive.
+        const ui::PixelRect begin = ui::onWindow(form_.Command1(2));
+        beginAt = MAKELPARAM((begin.x0 + begin.x1) / 2, (begin.y0 + begin.y1) / 2);
         SetTimer(nullptr, 0, 500, &Probe::clickBegin);
     }
     void mouseDown(std::int16_t b, std::int16_t s, float x, float y) override { form_.mouseDown(b, s, x, y); }
@@ -69,10 +74,8 @@ private:
     static void CALLBACK clickBegin(HWND, UINT, UINT_PTR id, DWORD)
     {
         KillTimer(nullptr, id);
-        // The middle of "Börja", in client pixels at 100 %.
-        const LPARAM at = MAKELPARAM(187, 245);
-        PostMessageW(showWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        PostMessageW(showWindow(), WM_LBUTTONUP, 0, at);
+        PostMessageW(showWindow(), WM_LBUTTONDOWN, MK_LBUTTON, beginAt);
+        PostMessageW(showWindow(), WM_LBUTTONUP, 0, beginAt);
     }
 
     frmSynlig& form_;
