@@ -159,7 +159,7 @@ case_wayland()
     spawn quorvel 60 env -u DISPLAY XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e QT_QPA_PLATFORM=wayland \
         "$QUORVEL"
     local navy
-    bar_shown() { navy=$(wayland_pixels '#000080') && ((navy > 444 * 20 / 2 && navy <= 444 * 20)); }
+    bar_shown() { navy=$(wayland_pixels '#000080') && ((navy > CLIENT_SIZE[0] * 20 / 2 && navy <= CLIENT_SIZE[0] * 20)); }
     wait_until 20 bar_shown || fail "no title bar of the program's own on the Wayland screen ($navy pixels of its colour)"
     note "the title bar shows ($navy pixels of the caption colour)"
     running quorvel || fail "the program ended by itself"
