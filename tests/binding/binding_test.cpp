@@ -37,9 +37,12 @@ struct Rig {
         window.start(show.runner, frmSynlig::caption);
     }
 
-    // What the screen holds for the window, in device pixels.
+    // What the screen holds for the window, in device pixels, once the
+    // display has shown it: its first paint answers the display's expose.
     QImage onScreen()
     {
+        if (!QTest::qWaitForWindowExposed(&window))
+            return {};
         QCoreApplication::processEvents();
         return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
