@@ -111,7 +111,7 @@ def main():
     head = (f"Quorvel benchmark, the Windows program under Wine, {stamp}  \n"
             f"Machine: {os.cpu_count()} cores, {platform.processor() or platform.machine()}, "
             f"Linux {platform.release()}  \n"
-            "Timing: in-process: ui::win32::Window under Wine, performance counter; start-up and memory: "
+            "Timing: in-process: platform::win32::Window under Wine, performance counter; start-up and memory: "
             "`wine build-win/quorvel.exe` watched from outside under Xvfb\n")
     table = ["| measure | nominal / floor | measured | error / ratio | detail | target | result |",
              "|---|---|---|---|---|---|---|"] + ["| " + " | ".join(r) + " |" for r in rows]

@@ -1,5 +1,5 @@
 // The show's own timers and event loop, measured in-process: the show and
-// the window are built exactly as ui/qt/main.cpp builds them, in real time,
+// the window are built exactly as platform/qt/main.cpp builds them, in real time,
 // with a TickProbe watching the window's events. The run clicks "Börja"
 // itself and ends when the congratulation appears, or after a given number
 // of ticks for the short run.
@@ -9,9 +9,9 @@
 #include "core/show.h"
 #include "show/json_report.h"
 #include "show/tick_probe.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/platform.h"
-#include "ui/qt/window.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/platform.h"
+#include "platform/qt/window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -63,11 +63,11 @@ int main(int argc, char** argv)
         std::fputs("usage: quorvel_bench_show [--ticks N] [--out FILE]\n", stderr);
         return 2;
     }
-    ui::qt::preparePlatform();
+    platform::qt::preparePlatform();
     QApplication app(argc, argv);
 
-    ui::qt::Pictures pictures;
-    ui::qt::Window window(pictures);
+    platform::qt::Pictures pictures;
+    platform::qt::Window window(pictures);
     core::Show show(window, pictures);
     const frmSynlig& form = show.form;
     bench::TickProbe probe(form, show.runner);
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
 
     const bench::ShowResult result = bench::analyse(probe.ticks());
     bench::RunFacts facts;
-    facts.method = QStringLiteral("in-process: ui::qt::Window, real time, QPA platform \"%1\"")
+    facts.method = QStringLiteral("in-process: platform::qt::Window, real time, QPA platform \"%1\"")
                        .arg(QGuiApplication::platformName());
     facts.cpuMs = cpuUsed;
     facts.wallMs = std::chrono::duration<double, std::milli>(end - probe.startedAt()).count();

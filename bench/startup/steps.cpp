@@ -1,12 +1,12 @@
-// Where the program's start-up goes: the steps of ui/qt/main.cpp timed one
+// Where the program's start-up goes: the steps of platform/qt/main.cpp timed one
 // by one in-process, up to the end of the window's first paint.
 //
 //   quorvel_bench_startup_steps     the steps, as one line of JSON
 
 #include "core/show.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/platform.h"
-#include "ui/qt/window.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/platform.h"
+#include "platform/qt/window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,12 +49,12 @@ protected:
 int main(int argc, char** argv)
 {
     const auto begun = Clock::now();
-    ui::qt::preparePlatform();
+    platform::qt::preparePlatform();
     QApplication app(argc, argv);
     const double application = msSince(begun);
     auto at = Clock::now();
-    ui::qt::Pictures pictures;
-    ui::qt::Window window(pictures);
+    platform::qt::Pictures pictures;
+    platform::qt::Window window(pictures);
     core::Show show(window, pictures);
     const double build = msSince(at);
     FirstPaint paint;

@@ -1,6 +1,6 @@
 // The Windows program's timers and message loop, measured in-process under
 // the real clock: the window, runner and form are put together as
-// ui/win32/main.cpp does, but the form's events pass through a probe that
+// platform/win32/main.cpp does, but the form's events pass through a probe that
 // stamps the click on "Börja" and every tick with the performance counter
 // the binding keeps time by. The run clicks "Börja" itself half a second
 // after the window opens and closes the window when the congratulation
@@ -12,8 +12,8 @@
 // click; bench/wine_report.py makes the table.
 
 #include "core/show.h"
-#include "ui/win32/pictures.h"
-#include "ui/win32/window.h"
+#include "platform/win32/pictures.h"
+#include "platform/win32/window.h"
 
 #include <windows.h>
 
@@ -96,8 +96,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    ui::win32::Pictures pictures(instance);
-    ui::win32::Window window(instance, frmSynlig::caption);
+    platform::win32::Pictures pictures(instance);
+    platform::win32::Window window(instance, frmSynlig::caption);
     frmSynlig form(core::clockSeed);
     Probe probe(form, stopAfter);
     ui::Runner runner(probe, form.clientArea(), window, pictures);

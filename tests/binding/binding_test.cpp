@@ -8,10 +8,10 @@
 #include "core/show.h"
 #include "core/timeline.h"
 #include "support/no_pictures.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/termination.h"
-#include "ui/qt/title_bar.h"
-#include "ui/qt/window.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/termination.h"
+#include "platform/qt/title_bar.h"
+#include "platform/qt/window.h"
 #include "ui/virtual_clock.h"
 
 #include <QAccessible>
@@ -30,8 +30,8 @@ namespace t = core::timeline;
 struct Rig {
     // Wired as the program wires them: a polite termination closes the
     // window.
-    explicit Rig(ui::qt::Window::Frame frame = ui::qt::Window::Frame::ForPlatform)
-        : window(pictures, ui::qt::Window::Clock::Virtual, frame)
+    explicit Rig(platform::qt::Window::Frame frame = platform::qt::Window::Frame::ForPlatform)
+        : window(pictures, platform::qt::Window::Clock::Virtual, frame)
     {
         termination.onRequest(window, [this] { window.close(); });
         window.start(show.runner, frmSynlig::caption);
@@ -57,12 +57,12 @@ struct Rig {
     void advance(int ms) { clock.advance(std::chrono::milliseconds(ms)); }
     frmSynlig& form() { return show.form; }
 
-    ui::qt::Pictures pictures;
-    ui::qt::Window window;
+    platform::qt::Pictures pictures;
+    platform::qt::Window window;
     std::uint32_t seed = 1;
     core::Show show{window, pictures, [this] { return seed++; }};
-    ui::VirtualClock<ui::qt::Window> clock{window};
-    ui::qt::Termination termination;
+    ui::VirtualClock<platform::qt::Window> clock{window};
+    platform::qt::Termination termination;
 };
 
 // What the show is doing: its visible screens and running timers.
@@ -106,7 +106,7 @@ void endedForGood(Rig& rig, int status, const QSignalSpy& ended)
 
 } // namespace
 
-Q_DECLARE_METATYPE(ui::qt::Window::Frame)
+Q_DECLARE_METATYPE(platform::qt::Window::Frame)
 
 class BindingTest : public QObject {
     Q_OBJECT
@@ -136,8 +136,8 @@ private slots:
     void showsWhatThePainterPainted_data()
     {
         QTest::addColumn<int>("ms"); // after "Börja"; -1 before it
-        QTest::addColumn<ui::qt::Window::Frame>("frame");
-        const auto desktop = ui::qt::Window::Frame::ForPlatform;
+        QTest::addColumn<platform::qt::Window::Frame>("frame");
+        const auto desktop = platform::qt::Window::Frame::ForPlatform;
         QTest::newRow("start") << -1 << desktop;
         QTest::newRow("scan") << 12 * 750 << desktop;
         QTest::newRow("installation") << t::scanEnd + 57 * 200 << desktop;
@@ -145,15 +145,15 @@ private slots:
         QTest::newRow("deletion") << t::binaryEnd + 99 * 200 << desktop;
         QTest::newRow("congratulation") << t::deletionEnd << desktop;
         // Below a title bar of the window's own.
-        QTest::newRow("start, own title bar") << -1 << ui::qt::Window::Frame::DrawnTitleBar;
+        QTest::newRow("start, own title bar") << -1 << platform::qt::Window::Frame::DrawnTitleBar;
         QTest::newRow("binary stream, own title bar") << t::installationEnd + 77 * 50
-                                                      << ui::qt::Window::Frame::DrawnTitleBar;
+                                                      << platform::qt::Window::Frame::DrawnTitleBar;
     }
 
     void showsWhatThePainterPainted()
     {
         QFETCH(int, ms);
-        QFETCH(ui::qt::Window::Frame, frame);
+        QFETCH(platform::qt::Window::Frame, frame);
         Rig rig(frame);
         rig.onScreen();
         if (ms >= 0) {
@@ -197,22 +197,22 @@ private slots:
     // takes its clicks where it is drawn.
     void drawnTitleBar()
     {
-        Rig rig(ui::qt::Window::Frame::DrawnTitleBar);
-        QCOMPARE(rig.window.size(), QSize(444, 263 + ui::qt::TitleBar::height));
-        const ui::qt::TitleBar& bar = *rig.window.titleBar();
+        Rig rig(platform::qt::Window::Frame::DrawnTitleBar);
+        QCOMPARE(rig.window.size(), QSize(444, 263 + platform::qt::TitleBar::height));
+        const platform::qt::TitleBar& bar = *rig.window.titleBar();
         const ui::PixelRect close = bar.closeControl();
         QCOMPARE(close.x1, 444 - 2);
         // Nothing but the caption colour from the middle of the bar to the
         // close control, where other programs' bars offer more.
         const QImage shown = rig.onScreen();
         const qreal dpr = rig.window.devicePixelRatioF();
-        for (int y = 0; y < ui::qt::TitleBar::height; ++y)
+        for (int y = 0; y < platform::qt::TitleBar::height; ++y)
             for (int x = 444 / 2; x < close.x0 - 1; ++x)
                 if (shown.pixel(int(x * dpr), int(y * dpr)) != 0xFF000080)
                     QFAIL(qPrintable(QStringLiteral("title bar pixel %1,%2 is not the caption colour").arg(x).arg(y)));
         const QPoint onClose((close.x0 + close.x1) / 2, (close.y0 + close.y1) / 2);
-        auto* barWidget = const_cast<ui::qt::TitleBar*>(&bar);
-        QSignalSpy ended(&rig.window, &ui::qt::Window::ended);
+        auto* barWidget = const_cast<platform::qt::TitleBar*>(&bar);
+        QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
         // Let go elsewhere: nothing happens.
         QTest::mousePress(barWidget, Qt::LeftButton, {}, onClose);
         QTest::mouseMove(barWidget, QPoint(100, 10));
@@ -265,7 +265,7 @@ private slots:
         }
         if (ok)
             rig.click(f.buttOK);
-        QSignalSpy ended(&rig.window, &ui::qt::Window::ended);
+        QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
         const int status = statusAfter([&] {
             if (how == "close")
                 rig.window.close();
@@ -288,7 +288,7 @@ private slots:
         std::signal(SIGHUP, SIG_IGN);
         {
             Rig rig;
-            QSignalSpy ended(&rig.window, &ui::qt::Window::ended);
+            QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
             std::raise(SIGHUP);
             QCoreApplication::processEvents();
             QCOMPARE(ended.count(), 0);
@@ -357,7 +357,7 @@ private slots:
             h.click(h.show.form.buttOK);
             steps.fault = screenOf(h.show.form);
         }
-        QSignalSpy ended(&rig.window, &ui::qt::Window::ended);
+        QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
         QStringList done;
         // False once a button has rightly moved the show on from where the
         // show left alone is.

@@ -15,7 +15,7 @@
 #include "core/headless.h"
 #include "tools/screens/moments.h"
 #include "ui/painter.h"
-#include "ui/qt/pictures.h"
+#include "platform/qt/pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -123,7 +123,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    ui::qt::Pictures pictures;
+    platform::qt::Pictures pictures;
     core::Headless show(pictures);
     bool ok = true;
     screens_at::play(show, [&](const char* screen) {

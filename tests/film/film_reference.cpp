@@ -7,8 +7,8 @@
 #include "core/headless.h"
 #include "core/timeline.h"
 #include "tools/film/script.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/surface_image.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/surface_image.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -54,7 +54,7 @@ QImage windowAt(ui::PictureSource& pictures, int ms)
     }
     show.advance(ms - nowMs(show));
     const ui::Surface& s = show.frame();
-    return ui::qt::imageOf(s).copy();
+    return platform::qt::imageOf(s).copy();
 }
 
 // The binary stage's ticks that give a row the pattern it already shows,
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
-    ui::qt::Pictures pictures;
+    platform::qt::Pictures pictures;
 
     const int stages = script::beginReleased;
     const std::array moments{

@@ -13,7 +13,7 @@
 #include "ui/pacer.h"
 #include "ui/painter.h"
 #include "ui/runner.h"
-#include "ui/win32/due_time.h"
+#include "platform/win32/due_time.h"
 
 #include <chrono>
 #include <cstdio>
@@ -38,7 +38,7 @@ public:
 
     void wakeAt(Time due) override
     {
-        const Time runsOut = now_ + ui::win32::HundredNs(-ui::win32::relativeDueTime(due, now_));
+        const Time runsOut = now_ + platform::win32::HundredNs(-platform::win32::relativeDueTime(due, now_));
         const auto interrupts = (runsOut - phase_ + period_ - Time(1)) / period_;
         pending_ = phase_ + interrupts * period_;
     }
@@ -212,7 +212,7 @@ int main()
         report(std::string("whole show: ") + row.name, play(row));
     for (const DueRow& row : dueRows) {
         const Time now = seconds(3);
-        const long long got = ui::win32::relativeDueTime(now + row.wait, now);
+        const long long got = platform::win32::relativeDueTime(now + row.wait, now);
         report(std::string("due time: ") + row.name,
                got == row.expected ? std::vector<std::string>{}
                                    : std::vector<std::string>{std::to_string(got) + ", expected " +

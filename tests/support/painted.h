@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/headless.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/surface_image.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/surface_image.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,7 +11,7 @@
 // The show painted by the model alone, on virtual time, with the pictures
 // decoded by the same image readers as the program's.
 struct Painted {
-    ui::qt::Pictures pictures;
+    platform::qt::Pictures pictures;
     core::Headless show{pictures};
 
     frmSynlig& form() { return show.show.form; }
@@ -34,7 +34,7 @@ inline int count(const ui::Surface& s, const QRect& area, const QColor& colour)
 
 inline QImage toImage(const ui::Surface& s)
 {
-    return ui::qt::imageOf(s).copy();
+    return platform::qt::imageOf(s).copy();
 }
 
 inline QRect toQRect(const ui::PixelRect& r)

@@ -3,7 +3,7 @@
 
 #include "tools/film/apng.h"
 #include "tools/film/film.h"
-#include "ui/qt/pictures.h"
+#include "platform/qt/pictures.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        ui::qt::Pictures pictures;
+        platform::qt::Pictures pictures;
         const film::Film film = film::record(pictures);
         film::writeApng(film, argv[1]);
         int duration = 0;

@@ -3,8 +3,8 @@
 
 #include "core/headless.h"
 #include "tools/screens/moments.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/surface_image.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/surface_image.h"
 
 #include <QGuiApplication>
 #include <QDir>
@@ -22,12 +22,12 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
 
-    ui::qt::Pictures pictures;
+    platform::qt::Pictures pictures;
     core::Headless show(pictures);
     bool ok = true;
     const auto save = [&](const char* name) {
         const ui::Surface& s = show.frame();
-        const QImage image = ui::qt::imageOf(s);
+        const QImage image = platform::qt::imageOf(s);
         const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
         if (!image.save(path)) {
             std::fprintf(stderr, "render_screens: cannot write %s\n", qPrintable(path));

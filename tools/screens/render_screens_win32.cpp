@@ -6,7 +6,7 @@
 #include "art/pictures.h"
 #include "core/headless.h"
 #include "tools/screens/moments.h"
-#include "ui/win32/pictures.h"
+#include "platform/win32/pictures.h"
 
 #include <windows.h>
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     }
     CreateDirectoryA(argv[1], nullptr);
     bool ok = true;
-    ui::win32::Pictures pictures(GetModuleHandleW(nullptr));
+    platform::win32::Pictures pictures(GetModuleHandleW(nullptr));
     // A picture that does not decode would leave a hole in every frame
     // that shows it; say which.
     for (ui::Picture p : art::pictures) {

@@ -10,7 +10,9 @@
 // The show's pictures, decoded with Qt's image readers from the files the
 // program embeds, each the first time it is asked for.
 
-namespace ui::qt {
+namespace platform::qt {
+
+using namespace ui;
 
 QString resourcePath(const char* file);
 
@@ -25,4 +27,4 @@ private:
 // Any image file as a surface; empty if it cannot be read.
 Surface decode(const QString& path);
 
-} // namespace ui::qt
+} // namespace platform::qt

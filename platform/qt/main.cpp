@@ -1,9 +1,9 @@
 #include "core/show.h"
-#include "ui/qt/display.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/platform.h"
-#include "ui/qt/termination.h"
-#include "ui/qt/window.h"
+#include "platform/qt/display.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/platform.h"
+#include "platform/qt/termination.h"
+#include "platform/qt/window.h"
 
 #include <QApplication>
 
@@ -11,26 +11,26 @@
 
 int main(int, char** argv)
 {
-    if (!ui::qt::displayNamed()) {
+    if (!platform::qt::displayNamed()) {
         std::fprintf(stderr, "quorvel: no display to open a window on; run it on a virtual one with: xvfb-run -a %s\n",
                      argv[0]);
         return 1;
     }
-    ui::qt::Termination termination;
-    ui::qt::preparePlatform();
+    platform::qt::Termination termination;
+    platform::qt::preparePlatform();
     // The program has no options: Qt sees no arguments, so none of its own
     // (-stylesheet, -qwindowtitle, -platform, ...) can change anything.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    ui::qt::OpeningDisplay opening;
+    platform::qt::OpeningDisplay opening;
     QApplication app(qtArgc, qtArgv);
     opening.finish();
     // Desktops find the menu entry and icon by this id (on Wayland it is the
     // window's application id).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
 
-    ui::qt::Pictures pictures;
-    ui::qt::Window window(pictures);
+    platform::qt::Pictures pictures;
+    platform::qt::Window window(pictures);
     core::Show show(window, pictures);
     termination.onRequest(window, [&window] { window.close(); });
     window.start(show.runner, frmSynlig::caption);

@@ -1,4 +1,4 @@
-#include "ui/qt/display.h"
+#include "platform/qt/display.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace ui::qt {
+namespace platform::qt {
 
 namespace {
 
@@ -82,4 +82,4 @@ void OpeningDisplay::finish()
     heldBack.clear();
 }
 
-} // namespace ui::qt
+} // namespace platform::qt

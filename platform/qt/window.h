@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace ui::qt {
+namespace platform::qt {
+
+using namespace ui;
 
 class Pictures;
 class TitleBar;
@@ -103,4 +105,4 @@ private:
     bool prefetched_ = false;
 };
 
-} // namespace ui::qt
+} // namespace platform::qt

@@ -1,4 +1,4 @@
-#include "ui/qt/platform.h"
+#include "platform/qt/platform.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace ui::qt {
+namespace platform::qt {
 
 namespace {
 
@@ -66,4 +66,4 @@ void preparePlatform()
     nameRuntimeFolder();
 }
 
-} // namespace ui::qt
+} // namespace platform::qt

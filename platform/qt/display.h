@@ -4,7 +4,7 @@
 // lines ending in advice to reinstall; the program says in one line which
 // display it could not open and ends with status 1 instead.
 
-namespace ui::qt {
+namespace platform::qt {
 
 // Whether the environment names a display, or a platform, to open a window
 // on. An empty name names nothing.
@@ -23,4 +23,4 @@ public:
     void finish();
 };
 
-} // namespace ui::qt
+} // namespace platform::qt

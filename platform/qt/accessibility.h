@@ -10,13 +10,13 @@ namespace ui {
 class Runner;
 }
 
-namespace ui::qt {
+namespace platform::qt {
 
 class Window;
 
-void installAccessibility(Window& window, Runner& runner);
+void installAccessibility(Window& window, ui::Runner& runner);
 
 // The focus moved to another button.
-void focusMoved(Window& window, Runner& runner);
+void focusMoved(Window& window, ui::Runner& runner);
 
-} // namespace ui::qt
+} // namespace platform::qt

@@ -14,7 +14,9 @@
 // its length where an absolute one, being wall-clock time, would move with
 // every adjustment of the date.
 
-namespace ui::win32 {
+namespace platform::win32 {
+
+using namespace ui;
 
 using HundredNs = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
@@ -26,4 +28,4 @@ constexpr std::int64_t relativeDueTime(Scheduler::Time due, Scheduler::Time now)
     return -std::chrono::ceil<HundredNs>(due - now).count();
 }
 
-} // namespace ui::win32
+} // namespace platform::win32

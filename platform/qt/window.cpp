@@ -1,10 +1,10 @@
-#include "ui/qt/window.h"
+#include "platform/qt/window.h"
 
 #include "art/pictures.h"
-#include "ui/qt/accessibility.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/surface_image.h"
-#include "ui/qt/title_bar.h"
+#include "platform/qt/accessibility.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/surface_image.h"
+#include "platform/qt/title_bar.h"
 #include "ui/placement.h"
 
 #include <QApplication>
@@ -16,7 +16,9 @@
 #include <QPaintEvent>
 #include <QScreen>
 
-namespace ui::qt {
+namespace platform::qt {
+
+using namespace ui;
 
 namespace {
 
@@ -318,4 +320,4 @@ void Window::moveEvent(QMoveEvent* event)
     }
 }
 
-} // namespace ui::qt
+} // namespace platform::qt

@@ -3,7 +3,7 @@
 // Settings of Qt's platform layer, made once before the application object
 // exists. The program reads none of them from the user.
 
-namespace ui::qt {
+namespace platform::qt {
 
 // On X11, each repaint goes over the display connection instead of through
 // shared memory: a tick repaints a few small rectangles, and through shared
@@ -12,4 +12,4 @@ namespace ui::qt {
 // no runtime folder named, Qt makes none of its own.
 void preparePlatform();
 
-} // namespace ui::qt
+} // namespace platform::qt

@@ -1,6 +1,6 @@
-#include "ui/qt/accessibility.h"
+#include "platform/qt/accessibility.h"
 
-#include "ui/qt/window.h"
+#include "platform/qt/window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,7 +8,9 @@
 
 #include <vector>
 
-namespace ui::qt {
+namespace platform::qt {
+
+using namespace ui;
 
 namespace {
 
@@ -153,4 +155,4 @@ void focusMoved(Window& window, Runner& runner)
     }
 }
 
-} // namespace ui::qt
+} // namespace platform::qt

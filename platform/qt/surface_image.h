@@ -4,7 +4,9 @@
 
 #include <QImage>
 
-namespace ui::qt {
+namespace platform::qt {
+
+using namespace ui;
 
 // A surface as a Qt image, without a copy: valid while the surface lives
 // unchanged in size.
@@ -14,4 +16,4 @@ inline QImage imageOf(const Surface& s)
             static_cast<qsizetype>(s.width() * sizeof(Pixel)), QImage::Format_RGB32};
 }
 
-} // namespace ui::qt
+} // namespace platform::qt

@@ -1,10 +1,10 @@
-#include "ui/qt/termination.h"
+#include "platform/qt/termination.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace ui::qt {
+namespace platform::qt {
 
 namespace {
 
@@ -77,4 +77,4 @@ void Termination::read()
         end_();
 }
 
-} // namespace ui::qt
+} // namespace platform::qt

@@ -3,7 +3,7 @@
 #include "ui/pacer.h"
 #include "ui/runner.h"
 #include "ui/scale.h"
-#include "ui/win32/alarm.h"
+#include "platform/win32/alarm.h"
 
 #include <windows.h>
 
@@ -21,7 +21,9 @@
 // a block of device pixels at a whole scale and the sharp method in
 // between, and it is sized anew when it moves to a screen of another scale.
 
-namespace ui::win32 {
+namespace platform::win32 {
+
+using namespace ui;
 
 class Window final : public Platform {
 public:
@@ -62,4 +64,4 @@ private:
     scale::Screen screen_;
 };
 
-} // namespace ui::win32
+} // namespace platform::win32

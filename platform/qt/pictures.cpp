@@ -1,4 +1,4 @@
-#include "ui/qt/pictures.h"
+#include "platform/qt/pictures.h"
 
 #include "art/pictures.h"
 
@@ -7,7 +7,9 @@
 
 #include <cstring>
 
-namespace ui::qt {
+namespace platform::qt {
+
+using namespace ui;
 
 QString resourcePath(const char* file)
 {
@@ -37,4 +39,4 @@ const Surface& Pictures::picture(Picture which)
     return *slot;
 }
 
-} // namespace ui::qt
+} // namespace platform::qt

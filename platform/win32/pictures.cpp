@@ -1,10 +1,12 @@
-#include "ui/win32/pictures.h"
+#include "platform/win32/pictures.h"
 
 #include "art/pictures.h"
 
 #include <wrl/client.h>
 
-namespace ui::win32 {
+namespace platform::win32 {
+
+using namespace ui;
 
 using Microsoft::WRL::ComPtr;
 
@@ -79,4 +81,4 @@ const Surface& Pictures::picture(Picture which)
     return decoded_[i];
 }
 
-} // namespace ui::win32
+} // namespace platform::win32

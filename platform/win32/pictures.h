@@ -21,7 +21,9 @@
 // needs none. Asking for a picture waits until it is decoded; nothing else
 // is shared.
 
-namespace ui::win32 {
+namespace platform::win32 {
+
+using namespace ui;
 
 class Pictures final : public PictureSource {
 public:
@@ -46,4 +48,4 @@ private:
 // An encoded picture in memory as a surface; empty if it cannot be decoded.
 Surface decode(IWICImagingFactory& factory, const void* bytes, DWORD size);
 
-} // namespace ui::win32
+} // namespace platform::win32

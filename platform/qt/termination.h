@@ -6,7 +6,7 @@
 #include <csignal>
 #include <functional>
 
-namespace ui::qt {
+namespace platform::qt {
 
 // The polite requests to end the program: SIGTERM (kill, a shutdown),
 // SIGHUP (the session ending) and SIGINT (Ctrl+C in a terminal). Each ends
@@ -35,4 +35,4 @@ private:
     std::function<void()> end_;
 };
 
-} // namespace ui::qt
+} // namespace platform::qt

@@ -1,9 +1,11 @@
-#include "ui/win32/alarm.h"
+#include "platform/win32/alarm.h"
 
-#include "ui/win32/due_time.h"
+#include "platform/win32/due_time.h"
 
 
-namespace ui::win32 {
+namespace platform::win32 {
+
+using namespace ui;
 
 namespace {
 
@@ -67,4 +69,4 @@ void SystemAlarm::cancel()
     CancelWaitableTimer(timer_);
 }
 
-} // namespace ui::win32
+} // namespace platform::win32

@@ -1,14 +1,16 @@
-#include "ui/qt/title_bar.h"
+#include "platform/qt/title_bar.h"
 
 #include "ui/painter.h"
-#include "ui/qt/surface_image.h"
+#include "platform/qt/surface_image.h"
 #include "ui/scale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
-namespace ui::qt {
+namespace platform::qt {
+
+using namespace ui;
 
 namespace {
 
@@ -95,4 +97,4 @@ void TitleBar::mouseReleaseEvent(QMouseEvent* event)
         window()->close();
 }
 
-} // namespace ui::qt
+} // namespace platform::qt

@@ -13,7 +13,9 @@
 // is held at 1 ms for as long as the alarm lives, instead of the default
 // 15.6 ms; it is given back when the alarm goes.
 
-namespace ui::win32 {
+namespace platform::win32 {
+
+using namespace ui;
 
 class SystemAlarm final : public Alarm {
 public:
@@ -35,4 +37,4 @@ private:
     bool periodRaised_ = false;
 };
 
-} // namespace ui::win32
+} // namespace platform::win32

@@ -1,10 +1,12 @@
-#include "ui/win32/window.h"
+#include "platform/win32/window.h"
 
 #include "ui/placement.h"
 
 #include <windowsx.h>
 
-namespace ui::win32 {
+namespace platform::win32 {
+
+using namespace ui;
 
 namespace {
 
@@ -304,4 +306,4 @@ void Window::end()
     PostQuitMessage(0);
 }
 
-} // namespace ui::win32
+} // namespace platform::win32

@@ -6,7 +6,9 @@
 
 #include <QWidget>
 
-namespace ui::qt {
+namespace platform::qt {
+
+using namespace ui;
 
 // The title bar the window draws itself where the desktop leaves that to
 // each program (Wayland): the title and a close control, nothing else, as
@@ -40,4 +42,4 @@ private:
     bool pressedLook_ = false;
 };
 
-} // namespace ui::qt
+} // namespace platform::qt
