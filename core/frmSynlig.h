@@ -27,21 +27,23 @@
 // next inside its own last tick, so the visible panel and the enabled timer
 // are the whole state of the show: there is no stage variable.
 //
-// Creating the window builds every control from the screens' layout
-// tables (screens/*.h); the handlers live beside those tables, one file a
-// screen. The class keeps the names the screens have always had.
+// The class is declared here with the routing; creating it (the
+// constructor, in screens/form.cpp) builds every control from the screens'
+// layout tables (screens/*.h), and the handlers live beside those tables,
+// one file a screen. The class keeps the names the screens have always had.
 //
 // To add a screen:
 //  1. screens/NAME.h: its layout table, panel first, then its controls
 //     topmost first, in twips, with only what differs from each kind's
-//     defaults; a timer's interval as a named constant.
+//     defaults; a timed stage's Stage (its steps and interval), which its
+//     handler takes its limit from.
 //  2. Its controls as typed members below, its handler(s) declared below
 //     and defined in screens/NAME.cpp; route its events in click() or
 //     tick() (core/frmSynlig.cpp).
-//  3. place() its table in the constructor and adopt its panel into the
-//     window's stacking order there.
+//  3. place() its table in the constructor (screens/form.cpp) and adopt its
+//     panel into the window's stacking order there.
 //  4. Hand over to it from the stage before, inside that stage's last
-//     tick or click, and add its timed stage to core/timeline.h.
+//     tick or click; a timed stage joins screens/timeline.h.
 //  5. Pictures: the file in art/ and its name in art/pictures.h; every
 //     binding embeds what that table names.
 //  6. Tests: its ticks and hand-over in tests/logic/show_test.cpp, what a

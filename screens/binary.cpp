@@ -7,7 +7,7 @@
 void frmSynlig::binTimer_Timer()
 {
     binTicks += 1;
-    if (binTicks < 200) {
+    if (binTicks <= screens::binary::stage.steps) {
         random_.seed(seedSource_());
         const int row = screens::binary::pickRow(random_.next());
         const int pick = screens::binary::pickPattern(random_.next());

@@ -20,12 +20,12 @@ constexpr LabelDesign row(const char* caption)
             .autoSize = true};
 }
 
-// binTimer's interval, in milliseconds.
-inline constexpr int interval = 50;
+// binTimer: 199 rows changed, then the tick that hands over.
+inline constexpr Stage stage{"binary stream", 199, 50};
 
 inline constexpr Row layout[] = {
     {QUORVEL_CONTROL(boxBin), {950, 750, 4840, 2505}, PanelDesign{.background = Colour{0x00000000}, .visible = false}},
-    {QUORVEL_CONTROL(binTimer), noBounds, TimerDesign{.interval = interval, .enabled = false}},
+    {QUORVEL_CONTROL(binTimer), noBounds, TimerDesign{.interval = stage.intervalMs, .enabled = false}},
     {QUORVEL_MEMBER(labBin, 0), {0, 0, 4770, 195}, row("01110001100111100101000111011001010100001100010000101")},
     {QUORVEL_MEMBER(labBin, 1), {0, 200, 4770, 195}, row("10011010000111100000010001111100010000100000111110010")},
     {QUORVEL_MEMBER(labBin, 2), {0, 400, 4770, 195}, row("10100010101010101010001001011010011011001010101010011")},

@@ -8,11 +8,11 @@
 // installation, this hand-over hides its panel before showing the next.
 void frmSynlig::Timer2_Timer()
 {
-    if (deleteStep < 100) {
+    if (deleteStep < screens::deletion::stage.steps) {
         deleteStep += 1;
         const int n = deleteStep;
         Shape2.setVisible(false);
-        Shape2.setWidth(screens::deletion::barWidth(n));
+        Shape2.setWidth(screens::progressWidth(screens::deletion::barFull, n));
         Shape2.setVisible(true);
         Label2.setCaption("Deleting Windows: " + std::to_string(n) + " %");
     } else {

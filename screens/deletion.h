@@ -9,13 +9,13 @@ namespace screens::deletion {
 
 using namespace ui;
 
-// Timer2's interval, in milliseconds.
-inline constexpr int interval = 200;
+// Timer2: a hundred steps of the bar, then a last interval at full width.
+inline constexpr Stage stage{"deletion", 100, 200};
 
 inline constexpr Row layout[] = {
     {QUORVEL_CONTROL(boxDelWin), {0, 0, 7170, 4050},
      PanelDesign{.background = colours::windowBackground, .border = Border::None, .visible = false}},
-    {QUORVEL_CONTROL(Timer2), noBounds, TimerDesign{.interval = interval, .enabled = false}},
+    {QUORVEL_CONTROL(Timer2), noBounds, TimerDesign{.interval = stage.intervalMs, .enabled = false}},
     {QUORVEL_CONTROL(Shape2), {1180, 2070, 15, 310}, ShapeDesign{.fill = Colour{0x00C00000}}},
     {QUORVEL_CONTROL(Label2), {1200, 1680, 2205, 240},
      LabelDesign{.caption = "Deleting Windows: 100%",
@@ -29,9 +29,7 @@ inline constexpr Row layout[] = {
     {QUORVEL_MEMBER(Mac, 0), {990, 1095, 4590, 1905}, ImageDesign{.picture = Picture::OldInstaller}},
 };
 
-constexpr Twips barWidth(int n)
-{
-    return static_cast<Twips>(4165.0 / 100.0 * n);
-}
+// The bar's width at the last step.
+inline constexpr Twips barFull = 4165;
 
 } // namespace screens::deletion

@@ -8,13 +8,13 @@
 // is shown before this one is hidden, so the window never shows bare.
 void frmSynlig::Timer1_Timer()
 {
-    if (installStep < 100) {
+    if (installStep < screens::install::stage.steps) {
         installStep += 1;
         const int n = installStep;
         Shape1(0).setVisible(false);
         Shape1(1).setVisible(false);
-        Shape1(0).setWidth(screens::install::barWidth(n));
-        Shape1(1).setWidth(screens::install::stripeWidth(n));
+        Shape1(0).setWidth(screens::progressWidth(screens::install::barFull, n));
+        Shape1(1).setWidth(screens::progressWidth(screens::install::stripeFull, n));
         Shape1(0).setVisible(true);
         Shape1(1).setVisible(true);
         Label1(0).setCaption(std::to_string(100 - n) + " %");

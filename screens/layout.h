@@ -41,6 +41,24 @@ struct LineRow {
 // The column a timer's row leaves empty.
 inline constexpr ui::Bounds noBounds{};
 
+// A timed stage: its timer ticks once for each step of the animation and
+// once more to hand over to the next stage. The handlers take their limits
+// from here, and the show's timeline (screens/timeline.h) its lengths.
+struct Stage {
+    const char* name;
+    int steps;
+    int intervalMs;
+    constexpr int ticks() const { return steps + 1; }
+    constexpr int ms() const { return ticks() * intervalMs; }
+};
+
+// A progress bar `full` twips wide at step n of 100, reckoned in double
+// precision and truncated.
+constexpr ui::Twips progressWidth(ui::Twips full, int n)
+{
+    return static_cast<ui::Twips>(full / 100.0 * n);
+}
+
 } // namespace screens
 
 #define QUORVEL_CONTROL(member) \

@@ -2,6 +2,8 @@
 
 #include "screens/layout.h"
 
+#include <iterator>
+
 // The disk-space scan: a white strip that fills with 21 coloured lines,
 // one a tick, like a defragmenter's cluster map, above a legend of four
 // coloured squares.
@@ -70,5 +72,8 @@ inline constexpr LineRow diskMap[] = {
     {QUORVEL_MEMBER(Line1, 19), 4500, 0, 580, red, 3},
     {QUORVEL_MEMBER(Line1, 20), 4800, 0, 580, green, 13},
 };
+
+// tmrSpace: a line of the disk map each tick until all show.
+inline constexpr Stage stage{"scan", static_cast<int>(std::size(diskMap)), interval};
 
 } // namespace screens::scan

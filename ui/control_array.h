@@ -28,6 +28,9 @@ public:
     T& operator()(std::int16_t index) { return members_[slot(index)]; }
     const T& operator()(std::int16_t index) const { return members_[slot(index)]; }
 
+    // How many members the array has.
+    static constexpr std::int16_t count() { return static_cast<std::int16_t>(N); }
+
     // Whether the control is one of this array's members.
     bool holds(const void* control) const
     {

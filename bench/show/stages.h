@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/timeline.h"
+#include "screens/timeline.h"
 
 #include <chrono>
 #include <cstdint>
@@ -29,14 +29,14 @@ struct StagePlan {
 
 // Scan, installation, binary stream and deletion, as the show's timeline has them.
 inline constexpr StagePlan plannedStages[] = {
-    {core::timeline::scan.name, "tmrSpace", core::timeline::scan.ticks,
-     std::chrono::milliseconds(core::timeline::scan.intervalMs)},
-    {core::timeline::installation.name, "Timer1", core::timeline::installation.ticks,
-     std::chrono::milliseconds(core::timeline::installation.intervalMs)},
-    {core::timeline::binary.name, "binTimer", core::timeline::binary.ticks,
-     std::chrono::milliseconds(core::timeline::binary.intervalMs)},
-    {core::timeline::deletion.name, "Timer2", core::timeline::deletion.ticks,
-     std::chrono::milliseconds(core::timeline::deletion.intervalMs)},
+    {screens::timeline::scan.name, "tmrSpace", screens::timeline::scan.ticks(),
+     std::chrono::milliseconds(screens::timeline::scan.intervalMs)},
+    {screens::timeline::installation.name, "Timer1", screens::timeline::installation.ticks(),
+     std::chrono::milliseconds(screens::timeline::installation.intervalMs)},
+    {screens::timeline::binary.name, "binTimer", screens::timeline::binary.ticks(),
+     std::chrono::milliseconds(screens::timeline::binary.intervalMs)},
+    {screens::timeline::deletion.name, "Timer2", screens::timeline::deletion.ticks(),
+     std::chrono::milliseconds(screens::timeline::deletion.intervalMs)},
 };
 
 // The stage a timer's ticks belong to, if any.

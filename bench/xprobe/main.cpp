@@ -13,7 +13,7 @@
 // whole life come from wait4; CPU over a span from /proc/PID/stat.
 
 #include "core/frmSynlig.h"
-#include "core/timeline.h"
+#include "screens/timeline.h"
 #include "ui/painter.h"
 #include "xprobe/process.h"
 #include "xprobe/x_session.h"
@@ -156,7 +156,7 @@ int show(char** argv)
                 R"("first_beep_nominal_ms":%d,"second_beep_nominal_ms":%d,"show_cpu_ms":%.1f,)"
                 R"("show_wall_ms":%.1f,"congratulation_cpu_ms":%.1f,"congratulation_wall_ms":%.1f,)"
                 R"("fault_cpu_ms":%.1f,"fault_wall_ms":%.1f,"vmhwm_kb":%ld,%s})" "\n",
-                o.paintMs, msBetween(clicked, *first), showWall, core::timeline::beeps[0], core::timeline::beeps[1], showCpu, showWall, congratulation.cpuMs,
+                o.paintMs, msBetween(clicked, *first), showWall, screens::timeline::beeps[0], screens::timeline::beeps[1], showCpu, showWall, congratulation.cpuMs,
                 congratulation.wallMs, fault.cpuMs, fault.wallMs, hwm, endedJson(ended).c_str());
     return 0;
 }

@@ -6,7 +6,7 @@
 
 #include "core/headless.h"
 #include "core/show.h"
-#include "core/timeline.h"
+#include "screens/timeline.h"
 #include "support/no_pictures.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/termination.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-namespace t = core::timeline;
+namespace t = screens::timeline;
 
 struct Rig {
     // Wired as the program wires them: a polite termination closes the

@@ -6,7 +6,7 @@
 //   facts > facts.sh
 
 #include "core/headless.h"
-#include "core/timeline.h"
+#include "screens/timeline.h"
 #include "support/no_pictures.h"
 
 #include <cstdio>
@@ -37,11 +37,11 @@ int main()
     button("INFO", f.Command1(0));
     button("X", f.Command3);
     // The beeps, in seconds after "Börja".
-    std::printf("BELLS_AT=(%.3f %.3f)\n", core::timeline::beeps[0] / 1000.0, core::timeline::beeps[1] / 1000.0);
+    std::printf("BELLS_AT=(%.3f %.3f)\n", screens::timeline::beeps[0] / 1000.0, screens::timeline::beeps[1] / 1000.0);
     // A row across the disk map's first line: a few pixels of the white
     // strip on each side of it, and no other line.
     const ui::PixelRect line = ui::onWindow(f.Line1(0));
     std::printf("FIRST_LINE_PROBE=(%d %d 12 1)\n", line.x0 - 6, line.y0 + 17);
-    std::printf("FIRST_LINE_AFTER=%.3f\n", core::timeline::scan.intervalMs / 1000.0);
+    std::printf("FIRST_LINE_AFTER=%.3f\n", screens::timeline::scan.intervalMs / 1000.0);
     return 0;
 }

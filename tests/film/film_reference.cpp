@@ -5,7 +5,7 @@
 // duration the film must have.
 
 #include "core/headless.h"
-#include "core/timeline.h"
+#include "screens/timeline.h"
 #include "tools/film/script.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/surface_image.h"
@@ -23,7 +23,7 @@
 namespace {
 
 namespace script = film::script;
-namespace timeline = core::timeline;
+namespace timeline = screens::timeline;
 
 int nowMs(const core::Headless& show)
 {
@@ -65,7 +65,7 @@ int unchangedBinaryTicks(ui::PictureSource& pictures)
     core::Headless show(pictures, script::seed);
     show.playTo(timeline::installationEnd);
     int unchanged = 0;
-    for (int tick = 1; tick < timeline::binary.ticks; ++tick) {
+    for (int tick = 1; tick < timeline::binary.ticks(); ++tick) {
         std::array<std::string, 12> before;
         for (int row = 0; row < 12; ++row)
             before[row] = show.show.form.labBin(row).caption();
@@ -118,8 +118,8 @@ int main(int argc, char** argv)
     // A frame for the start screen, for each button pushed in and let go,
     // and for every tick of the timed stages that changes a pixel.
     int ticks = 0;
-    for (const timeline::Stage& stage : timeline::stages)
-        ticks += stage.ticks;
+    for (const screens::Stage& stage : timeline::stages)
+        ticks += stage.ticks();
     const int frames = 1 + 2 + ticks + 2 - unchangedBinaryTicks(pictures);
     std::ofstream expected(out.filePath(QStringLiteral("expected.txt")).toStdString());
     expected << "frames " << frames << "\nduration " << 3 * script::screenMs + timeline::deletionEnd << "\n";

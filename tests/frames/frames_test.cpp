@@ -6,7 +6,7 @@
 // floor(left / 15) to floor((left + width) / 15), exclusive; panels with
 // the sunken edge shift their contents by two pixels.
 
-#include "core/timeline.h"
+#include "screens/timeline.h"
 #include "support/painted.h"
 
 #include <QDir>
@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace t = core::timeline;
+namespace t = screens::timeline;
 
 const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
@@ -335,7 +335,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("ms"); // after "Börja"; -1 before it
         QTest::addColumn<bool>("ok");
-        namespace t = core::timeline;
+        namespace t = screens::timeline;
         QTest::newRow("start") << "start.png" << -1 << false;
         QTest::newRow("scan, empty") << "scan-empty.png" << 0 << false;
         QTest::newRow("scan, first line") << "scan-1.png" << 750 << false;

@@ -3,7 +3,7 @@
 // press on no button goes.
 
 #include "core/headless.h"
-#include "core/timeline.h"
+#include "screens/timeline.h"
 #include "support/no_pictures.h"
 
 #include <QtTest>
@@ -114,7 +114,7 @@ private slots:
         core::Headless h(pictures);
         QVERIFY(!focusedAfter(h, {"Space"}));
         QVERIFY(h.show.form.boxFriSpace.visible());
-        h.advance(core::timeline::deletionEnd);
+        h.advance(screens::timeline::deletionEnd);
         QCOMPARE(captionOf(focusedAfter(h, {})), "OK");
         QCOMPARE(captionOf(focusedAfter(h, {"Space"})), "Stäng");
         // "Information >>" is disabled: Tab passes it by.

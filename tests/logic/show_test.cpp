@@ -1,7 +1,7 @@
 // The whole show played on a virtual clock: what each tick and click
 // changes, in what order, and that nothing runs after the end.
 
-#include "core/timeline.h"
+#include "screens/timeline.h"
 #include "screens/binary.h"
 #include "support/recording_host.h"
 
@@ -15,10 +15,10 @@ using Log = std::vector<std::string>;
 namespace {
 
 // Stage lengths at the nominal intervals, from "Börja".
-constexpr int scanMs = core::timeline::scan.ms();
-constexpr int installMs = core::timeline::installation.ms();
-constexpr int binaryMs = core::timeline::binary.ms();
-constexpr int deleteMs = core::timeline::deletion.ms();
+constexpr int scanMs = screens::timeline::scan.ms();
+constexpr int installMs = screens::timeline::installation.ms();
+constexpr int binaryMs = screens::timeline::binary.ms();
+constexpr int deleteMs = screens::timeline::deletion.ms();
 
 int shownLines(const frmSynlig& f)
 {
@@ -251,7 +251,7 @@ private slots:
         QTest::addColumn<int>("lastTickAt");
         QTest::addColumn<int>("interval");
         QTest::addColumn<Log>("operations");
-        namespace t = core::timeline;
+        namespace t = screens::timeline;
         QTest::newRow("scan, 22nd tick") << t::scanEnd - 750 << 750
                                          << Log{"disable tmrSpace", "hide boxFriSpace", "show boxInstMac", "enable Timer1"};
         QTest::newRow("installation, 101st tick, a full interval after the 100th")
@@ -335,7 +335,7 @@ private slots:
     {
         RecordingHost h;
         begin(h);
-        h.advance(core::timeline::deletionEnd);
+        h.advance(screens::timeline::deletionEnd);
         h.click(h.form.buttOK);
         h.form.Command2.design({.caption = "Stäng", .enabled = false});
         h.log.clear();

@@ -8,7 +8,7 @@
 // No Qt: a table of rows and a plain report, "N passed, N failed".
 
 #include "core/frmSynlig.h"
-#include "core/timeline.h"
+#include "screens/timeline.h"
 #include "support/no_pictures.h"
 #include "ui/pacer.h"
 #include "ui/painter.h"
@@ -25,7 +25,7 @@ namespace {
 
 using namespace std::chrono;
 using ui::Time;
-namespace t = core::timeline;
+namespace t = screens::timeline;
 
 // A system timer that goes off on the first interrupt at or after the
 // moment its relative due time runs out. Interrupts come every `period`
@@ -102,8 +102,8 @@ std::vector<Time> dueTimes(Time begin)
 {
     std::vector<Time> due;
     Time stageStart = begin;
-    for (const t::Stage& stage : t::stages) {
-        for (int k = 1; k <= stage.ticks; ++k)
+    for (const screens::Stage& stage : t::stages) {
+        for (int k = 1; k <= stage.ticks(); ++k)
             due.push_back(stageStart + k * ms(stage.intervalMs));
         stageStart += ms(stage.ms());
     }

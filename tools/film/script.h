@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/timeline.h"
+#include "screens/timeline.h"
 
 #include <cstdint>
 
@@ -21,7 +21,7 @@ inline constexpr int pressMs = 150;
 inline constexpr std::uint32_t seed = 1;
 
 inline constexpr int beginReleased = screenMs;
-inline constexpr int stagesEnd = beginReleased + core::timeline::deletionEnd;
+inline constexpr int stagesEnd = beginReleased + screens::timeline::deletionEnd;
 inline constexpr int okReleased = stagesEnd + screenMs;
 inline constexpr int end = okReleased + screenMs;
 

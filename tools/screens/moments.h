@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/headless.h"
-#include "core/timeline.h"
+#include "screens/timeline.h"
 
 // The seven screens of the show, each at a moment that shows what it does:
 // the frames the README shows, and the frames each platform's program must
@@ -13,7 +13,7 @@ namespace screens_at {
 template <typename Visit>
 void play(core::Headless& show, Visit&& visit)
 {
-    namespace t = core::timeline;
+    namespace t = screens::timeline;
     const auto at = [&](int ms) { show.advance(ms - static_cast<int>(show.clock.now().count() / 1'000'000)); };
 
     visit("1-start");
