@@ -20,7 +20,7 @@ if [[ "${1:-}" == test ]]; then
              dpkg-dev lintian desktop-file-utils appstream man-db python3-pil
              strace dbus-x11 weston
              "${windows[@]}" wine wine64 icoutils unzip
-             "${web[@]}" chromium nodejs npm)
+             "${web[@]}" chromium nodejs)
 fi
 
 missing=()

@@ -4,18 +4,22 @@
 // eye can see (PSNR at least 40 dB), since each platform decodes JPEG with
 // its own library, which may round differently.
 //
-//   frames_match [--scale N] SCREEN=FILE...
+//   frames_match [--scale N] [--framed] [--no-pictures] SCREEN=FILE...
 //
 // SCREEN names a moment of tools/screens/moments.h ("1-start" to
 // "7-fault"); FILE is an image of the whole client area at N device pixels
 // to a model pixel (1 unless given), so at N = 2 every model pixel must be
-// a 2 x 2 block. Prints what it found for each and exits 1 if any differs.
+// a 2 x 2 block. With --framed, the image is of the whole window in the
+// classic frame the show draws where no window manager frames it (a web
+// page). With --no-pictures, it shows the show painted without its
+// pictures. Prints what it found for each and exits 1 if any differs.
 
 #include "art/pictures.h"
 #include "core/headless.h"
 #include "tools/screens/moments.h"
 #include "ui/painter.h"
 #include "platform/qt/pictures.h"
+#include "support/no_pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -37,8 +41,9 @@ bool isJpeg(ui::Picture picture)
     return file && std::strstr(file, ".jpg");
 }
 
-// Where a JPEG picture can be seen on the window now.
-std::vector<ui::PixelRect> jpegAreas(const frmSynlig& form)
+// Where a JPEG picture can be seen on the surface now, the client area at
+// `origin`.
+std::vector<ui::PixelRect> jpegAreas(const frmSynlig& form, ui::Position origin)
 {
     std::vector<ui::PixelRect> areas;
     for (const ui::Control* c : form.controls()) {
@@ -47,7 +52,7 @@ std::vector<ui::PixelRect> jpegAreas(const frmSynlig& form)
             continue;
         const ui::PixelRect seen = ui::intersected(ui::onWindow(*c), ui::visibleArea(*c));
         if (!ui::isEmpty(seen))
-            areas.push_back(seen);
+            areas.push_back(ui::translated(seen, origin.x, origin.y));
     }
     return areas;
 }
@@ -106,6 +111,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     int scale = 1;
+    bool framed = false;
+    bool withPictures = true;
     std::map<std::string, std::string> files;
     bool understood = true;
     for (int i = 1; i < argc; ++i) {
@@ -113,18 +120,24 @@ int main(int argc, char** argv)
         const auto eq = arg.find('=');
         if (arg == "--scale" && i + 1 < argc)
             scale = std::atoi(argv[++i]);
+        else if (arg == "--framed")
+            framed = true;
+        else if (arg == "--no-pictures")
+            withPictures = false;
         else if (eq != std::string::npos)
             files[arg.substr(0, eq)] = arg.substr(eq + 1);
         else
             understood = false;
     }
     if (!understood || files.empty() || scale < 1) {
-        std::fputs("usage: frames_match [--scale N] SCREEN=FILE...\n", stderr);
+        std::fputs("usage: frames_match [--scale N] [--framed] [--no-pictures] SCREEN=FILE...\n", stderr);
         return 2;
     }
 
-    platform::qt::Pictures pictures;
-    core::Headless show(pictures);
+    platform::qt::Pictures decoded;
+    NoPictures none;
+    ui::PictureSource& pictures = withPictures ? static_cast<ui::PictureSource&>(decoded) : none;
+    core::Headless show(pictures, 1, framed ? ui::Decoration::Classic : ui::Decoration::WindowSystem);
     bool ok = true;
     screens_at::play(show, [&](const char* screen) {
         const auto file = files.find(screen);
@@ -135,7 +148,11 @@ int main(int argc, char** argv)
             std::printf("%s: cannot read %s\n", screen, file->second.c_str());
             ok = false;
         } else {
-            ok = matches(screen, show.frame(), jpegAreas(show.show.form), image, scale) && ok;
+            // Without pictures there is nothing to decode, and so no
+            // rounding to allow for.
+            const auto jpegs = withPictures ? jpegAreas(show.show.form, show.show.runner.clientOrigin())
+                                            : std::vector<ui::PixelRect>{};
+            ok = matches(screen, show.frame(), jpegs, image, scale) && ok;
         }
         files.erase(file);
     });

@@ -5,6 +5,7 @@
 # Compares pictures of the Windows program with the frames painted here.
 add_executable(frames_match frames_match.cpp)
 target_link_libraries(frames_match PRIVATE quorvel_qt)
+target_include_directories(frames_match PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 set_target_properties(frames_match PROPERTIES AUTOMOC OFF)
 
 set(QUORVEL_WINDOWS_BUILD ${PROJECT_SOURCE_DIR}/build-win CACHE PATH

@@ -1,13 +1,14 @@
 // The beep: a short bell, an oscillator under an envelope, so there is no
 // sound file to fetch. Browsers let a page make sound only after a gesture,
 // so the audio context is made and resumed inside the first one (the press
-// of "Börja", by pointer or key), never before; a beep before that is not
+// of "Börja", by pointer or key), never before: an event that is no
+// gesture (the Escape key) leaves it unmade. A beep before that is not
 // heard.
 const bell = {
   context: null,
 
   unlock() {
-    if (this.context)
+    if (this.context || !navigator.userActivation.isActive)
       return;
     this.context = new AudioContext();
     this.context.resume();

@@ -1,0 +1,90 @@
+// Put into the page by the tests before its own scripts run; the site
+// itself has nothing of it. It notes what the user would see and hear:
+// each time pixels reach the canvas, each audio context and each tone
+// started, each try to close the window. With `virtualTime` set, the page
+// also runs on a virtual clock: performance.now() reads it, the alarm
+// worker is replaced by one that goes off only when the test moves the
+// clock on, and the browser's random numbers count up from 1, as the seeds
+// of the painter's reference frames do.
+(() => {
+  const realNow = performance.now.bind(performance);
+  const seen = { presented: [], contexts: [], tones: [], closeTried: 0, alarms: [] };
+  const probe = { seen, virtualTime, now: realNow };
+  window.__probe = probe;
+
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    seen.presented.push(probe.now());
+    return put.apply(this, args);
+  };
+
+  const RealContext = window.AudioContext;
+  window.AudioContext = class extends RealContext {
+    constructor(...args) {
+      super(...args);
+      seen.contexts.push({ at: probe.now(), context: this });
+    }
+    createOscillator() {
+      const tone = super.createOscillator();
+      const start = tone.start.bind(tone);
+      tone.start = (...args) => {
+        seen.tones.push({ at: probe.now(), state: this.state });
+        return start(...args);
+      };
+      return tone;
+    }
+  };
+
+  const close = window.close.bind(window);
+  window.close = () => {
+    seen.closeTried++;
+    close();
+  };
+
+  if (!virtualTime)
+    return;
+
+  let now = 0;
+  probe.now = () => now;
+  performance.now = () => now;
+
+  class VirtualAlarm {
+    constructor(url) {
+      this.url = url;
+      this.due = null;
+      this.posts = 0;
+      this.terminated = false;
+      this.onmessage = null;
+      seen.alarms.push(this);
+    }
+    postMessage(milliseconds) {
+      this.posts++;
+      this.due = milliseconds >= 0 && !this.terminated ? now + milliseconds : null;
+    }
+    terminate() {
+      this.terminated = true;
+      this.due = null;
+    }
+  }
+  window.Worker = VirtualAlarm;
+
+  let seed = 1;
+  crypto.getRandomValues = (array) => {
+    for (let i = 0; i < array.length; i++)
+      array[i] = seed++;
+    return array;
+  };
+
+  // Every wake-up due by `target` goes off at its own time, in order.
+  probe.advanceTo = (target) => {
+    for (;;) {
+      const due = seen.alarms.filter((a) => a.due !== null && a.due <= target).sort((a, b) => a.due - b.due)[0];
+      if (!due)
+        break;
+      now = Math.max(now, due.due);
+      due.due = null;
+      due.onmessage({ data: 0 });
+    }
+    now = Math.max(now, target);
+  };
+})();
