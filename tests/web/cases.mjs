@@ -116,6 +116,9 @@ const cases = {
       await page.key('ArrowUp');
       assert.deepEqual(await mirror(), ['*Börja', 'Avbryt']);
       assert.equal(await page.evaluate('scrollX + scrollY'), 0, 'the keys never scroll the page');
+      assert.equal(await page.evaluate('document.activeElement.id'), 'window', 'Tab never leaves the show');
+      assert.deepEqual(await page.evaluate(`__probe.seen.keys.filter((k) => !k.kept).map((k) => k.key)`), ['Escape', 'Enter'],
+        'the browser acts on no key the show takes');
 
       await page.key('Space');
       assert.deepEqual(await mirror(), [], '"Börja" pressed: the scan has no buttons');
@@ -170,6 +173,51 @@ const cases = {
 
       await page.click(facts.buttons.closeControl);
       await expectEnded(page);
+    });
+  },
+
+  // The disk scan in real time behind another tab, where Chrome holds the
+  // page's own timers back to once a second: every tick reaches the
+  // canvas within 30 ms of its due time.
+  async hidden_tab() {
+    await withSite(async ({ browser, open }) => {
+      const page = await open({ virtualTime: false });
+      await page.click(facts.buttons.begin);
+      // "Börja" let go: the scan's grid counts from this frame.
+      const start = await page.evaluate('__probe.seen.presented.at(-1)');
+      await browser.send('Target.createTarget', { url: 'about:blank' });
+      assert.equal(await page.evaluate('document.visibilityState'), 'hidden');
+      // The page's own timers are held back now, or this case proves
+      // nothing: ask for 20 ms five times over.
+      const held = page.evaluate(`new Promise((done) => {
+        const gaps = [];
+        let last = performance.now();
+        const again = () => {
+          const now = performance.now();
+          gaps.push(now - last);
+          last = now;
+          if (gaps.length < 5) setTimeout(again, 20); else done(gaps);
+        };
+        setTimeout(again, 20);
+      })`);
+
+      const { intervalMs, ticks } = facts.scan;
+      const end = start + ticks * intervalMs;
+      await until('the scan to end', () => page.evaluate(`__probe.seen.presented.at(-1) >= ${end - 50}`));
+      const gaps = await held;
+      assert.ok(Math.max(...gaps) > 900, `the hidden page's timers are not throttled: ${gaps.map(Math.round)}`);
+
+      // Each tick's first rectangle; the page's other repaints (its title
+      // bar going grey as it lost the focus) come between.
+      const presented = await page.evaluate(`__probe.seen.presented.filter((t) => t > ${start})`);
+      const late = [];
+      for (let k = 1; k <= ticks; k++) {
+        const due = start + k * intervalMs;
+        const first = presented.find((t) => t >= due - 1);
+        late.push(first === undefined ? Infinity : Math.round((first - due) * 10) / 10);
+      }
+      console.log(`ticks late by (ms): ${late.join(' ')}`);
+      assert.ok(late.every((ms) => Math.abs(ms) <= 30), 'every tick within 30 ms of its due time');
     });
   },
 };

@@ -1,14 +1,16 @@
 // Put into the page by the tests before its own scripts run; the site
 // itself has nothing of it. It notes what the user would see and hear:
 // each time pixels reach the canvas, each audio context and each tone
-// started, each try to close the window. With `virtualTime` set, the page
+// started, each try to close the window, and each key the browser was
+// told not to act on (Tab would leave the page and the space bar scroll
+// it; headless, there is nowhere for Tab to go). With `virtualTime` set, the page
 // also runs on a virtual clock: performance.now() reads it, the alarm
 // worker is replaced by one that goes off only when the test moves the
 // clock on, and the browser's random numbers count up from 1, as the seeds
 // of the painter's reference frames do.
 (() => {
   const realNow = performance.now.bind(performance);
-  const seen = { presented: [], contexts: [], tones: [], closeTried: 0, alarms: [] };
+  const seen = { presented: [], contexts: [], tones: [], closeTried: 0, alarms: [], keys: [] };
   const probe = { seen, virtualTime, now: realNow };
   window.__probe = probe;
 
@@ -34,6 +36,9 @@
       return tone;
     }
   };
+
+  // Last in the key's way, after the page's own listeners.
+  window.addEventListener('keydown', (event) => seen.keys.push({ key: event.key, kept: event.defaultPrevented }));
 
   const close = window.close.bind(window);
   window.close = () => {
