@@ -104,11 +104,8 @@ export class Browser {
   }
 
   async close() {
-    try {
-      await Promise.race([this.send('Browser.close'), this.exited]);
-    } catch {
-      // Gone already.
-    }
+    // Chromium may be gone before it answers.
+    await Promise.race([this.send('Browser.close').catch(() => {}), this.exited]);
     const killed = setTimeout(() => this.child.kill('SIGKILL'), 10000);
     await this.exited;
     clearTimeout(killed);

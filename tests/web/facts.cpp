@@ -9,6 +9,7 @@
 //   buttons  the middle of each button and of the frame's parts
 //   beeps    when the two beeps come, in milliseconds after "Börja"
 //   scan     the disk scan's interval and number of ticks
+//   stages   each timed stage's name and end, in milliseconds after "Börja"
 //
 //   web_facts > facts.json
 
@@ -67,6 +68,14 @@ int main()
     std::printf("  \"beeps\": [%d, %d],\n", screens::timeline::beeps[0], screens::timeline::beeps[1]);
     std::printf("  \"scan\": {\"intervalMs\": %d, \"ticks\": %d},\n", screens::timeline::scan.intervalMs,
                 screens::timeline::scan.ticks());
+
+    std::printf("  \"stages\": [");
+    int end = 0;
+    for (const screens::Stage& stage : screens::timeline::stages) {
+        end += stage.ms();
+        std::printf("%s{\"name\": \"%s\", \"end\": %d}", end == stage.ms() ? "" : ", ", stage.name, end);
+    }
+    std::printf("],\n");
 
     std::string steps;
     Recorder recorder{show, show.show, show.clock, steps};

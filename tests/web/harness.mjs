@@ -71,8 +71,12 @@ export class Page {
     await page.watchRequests(sessionId);
     // Workers too, each paused until its requests are watched.
     browser.on('Target.attachedToTarget', async ({ sessionId: worker }) => {
-      await page.watchRequests(worker);
-      await browser.send('Runtime.runIfWaitingForDebugger', {}, worker);
+      try {
+        await page.watchRequests(worker);
+        await browser.send('Runtime.runIfWaitingForDebugger', {}, worker);
+      } catch {
+        // The worker went with its page, or the browser closed.
+      }
     }, sessionId);
     await page.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
     await page.send('Page.enable');
@@ -98,6 +102,10 @@ export class Page {
 
   send(method, params) {
     return this.browser.send(method, params, this.sessionId);
+  }
+
+  close() {
+    return this.browser.send('Target.closeTarget', { targetId: this.targetId });
   }
 
   async watchRequests(sessionId) {

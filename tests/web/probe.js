@@ -7,10 +7,11 @@
 // also runs on a virtual clock: performance.now() reads it, the alarm
 // worker is replaced by one that goes off only when the test moves the
 // clock on, and the browser's random numbers count up from 1, as the seeds
-// of the painter's reference frames do.
+// of the painter's reference frames do, and each wake-up's cost is timed
+// on the real clock.
 (() => {
   const realNow = performance.now.bind(performance);
-  const seen = { presented: [], contexts: [], tones: [], closeTried: 0, alarms: [], keys: [] };
+  const seen = { presented: [], contexts: [], tones: [], closeTried: 0, alarms: [], keys: [], wakes: [] };
   const probe = { seen, virtualTime, now: realNow };
   window.__probe = probe;
 
@@ -88,7 +89,9 @@
         break;
       now = Math.max(now, due.due);
       due.due = null;
+      const before = realNow();
       due.onmessage({ data: 0 });
+      seen.wakes.push({ at: now, cost: realNow() - before });
     }
     now = Math.max(now, target);
   };
