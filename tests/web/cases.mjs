@@ -146,10 +146,22 @@ const cases = {
 
   // The pointer: a release outside the window still reaches the show, the
   // title bar carries the window, a screen reader's press presses the
-  // show's button, and the title bar's close control ends the show.
+  // show's button, and the title bar's close control ends the show. Also
+  // the page's activation: another tab in front greys the title bar, and
+  // coming back makes it the active one's again.
   async pointer() {
-    await withSite(async ({ open }) => {
+    await withSite(async ({ browser, open }) => {
       const page = await open();
+      const [tx, ty] = facts.buttons.titleBar;
+      const titleBar = () => page.evaluate(`[...document.getElementById('screen').getContext('2d')
+        .getImageData(${tx}, ${ty}, 1, 1).data].join()`);
+      const active = await titleBar();
+      const other = await browser.send('Target.createTarget', { url: 'about:blank' });
+      await until('the title bar to go grey', async () => (await titleBar()) !== active);
+      await browser.send('Target.closeTarget', other);
+      await page.send('Page.bringToFront');
+      await until('the title bar active again', async () => (await titleBar()) === active);
+
       // Held on "Avbryt" and let go off the window: the button springs
       // back and the show goes on; the focus, which the press gave to
       // "Avbryt", goes back to "Börja" by key.
@@ -160,10 +172,9 @@ const cases = {
       matchFrames(1, { '1-start': await shot(page, 'released-outside') });
 
       const before = await page.canvasRect();
-      const [x, y] = facts.buttons.titleBar;
-      await page.mouse('mousePressed', [x, y]);
-      await page.mouse('mouseMoved', [x + 40, y + 30]);
-      await page.mouse('mouseReleased', [x + 40, y + 30]);
+      await page.mouse('mousePressed', [tx, ty]);
+      await page.mouse('mouseMoved', [tx + 40, ty + 30]);
+      await page.mouse('mouseReleased', [tx + 40, ty + 30]);
       const after = await page.canvasRect();
       assert.deepEqual([after.x - before.x, after.y - before.y], [40, 30], 'the window follows its title bar');
 

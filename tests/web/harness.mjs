@@ -23,7 +23,7 @@ export async function until(what, check) {
     if (value)
       return value;
     await new Promise((resolve) => setTimeout(resolve, Math.min(5 * tries, 50)));
-    if (tries === 2000)
+    if (tries === 600)
       console.log(`still waiting for ${what}`);
   }
 }
