@@ -189,13 +189,13 @@ const cases = {
 
   // The disk scan in real time behind another tab, where Chrome holds the
   // page's own timers back to once a second: every tick reaches the
-  // canvas within 30 ms of its due time.
+  // canvas within 30 ms of its due time. The tab goes behind first and the
+  // scan is started from the page's button for screen readers, so that
+  // opening the other tab, which keeps both cores busy for a moment, is
+  // over before the ticks are timed.
   async hidden_tab() {
     await withSite(async ({ browser, open }) => {
       const page = await open({ virtualTime: false });
-      await page.click(facts.buttons.begin);
-      // "Börja" let go: the scan's grid counts from this frame.
-      const start = await page.evaluate('__probe.seen.presented.at(-1)');
       await browser.send('Target.createTarget', { url: 'about:blank' });
       assert.equal(await page.evaluate('document.visibilityState'), 'hidden');
       // The page's own timers are held back now, or this case proves
@@ -211,6 +211,8 @@ const cases = {
         };
         setTimeout(again, 20);
       })`);
+      // "Börja" pressed: the scan's grid counts from this frame.
+      const start = await page.evaluate(`document.querySelector('#buttons button').click(), __probe.seen.presented.at(-1)`);
 
       const { intervalMs, ticks } = facts.scan;
       const end = start + ticks * intervalMs;
@@ -218,8 +220,7 @@ const cases = {
       const gaps = await held;
       assert.ok(Math.max(...gaps) > 900, `the hidden page's timers are not throttled: ${gaps.map(Math.round)}`);
 
-      // Each tick's first rectangle; the page's other repaints (its title
-      // bar going grey as it lost the focus) come between.
+      // Each tick's first rectangle on the canvas.
       const presented = await page.evaluate(`__probe.seen.presented.filter((t) => t > ${start})`);
       const late = [];
       for (let k = 1; k <= ticks; k++) {
