@@ -228,8 +228,18 @@ const cases = {
         const first = presented.find((t) => t >= due - 1);
         late.push(first === undefined ? Infinity : Math.round((first - due) * 10) / 10);
       }
-      console.log(`ticks late by (ms): ${late.join(' ')}`);
-      assert.ok(late.every((ms) => Math.abs(ms) <= 30), 'every tick within 30 ms of its due time');
+      // A tick held back by the machine itself, which was then stalled
+      // for as long as the tick is late beyond the 30 ms, is not the
+      // page's doing; a tick held by Chrome's throttling has no such stall
+      // beside it.
+      const stalls = await page.evaluate('__probe.seen.stalls');
+      const excused = late.map((ms, i) => {
+        const due = start + (i + 1) * intervalMs;
+        return stalls.some((s) => s.end >= due && s.end - s.length <= due + ms && s.length >= ms - 30);
+      });
+      console.log(`ticks late by (ms): ${late.map((ms, i) => ms + (excused[i] ? ' (the machine stalled)' : '')).join(' ')}`);
+      console.log(`the machine's stalls over 5 ms: ${stalls.map((s) => Math.round(s.length)).join(' ') || 'none'}`);
+      assert.ok(late.every((ms, i) => ms <= 30 || excused[i]), 'every tick within 30 ms of its due time');
     });
   },
 };

@@ -113,9 +113,10 @@ export class Page {
     await this.browser.send('Network.enable', {}, sessionId);
   }
 
-  // Every request that went anywhere but `origin`.
+  // Every request that went anywhere but `origin`. The probe's own worker
+  // comes from a blob: of the page, which is no request at all.
   foreignRequests(origin) {
-    return this.requests.filter((url) => !url.startsWith(origin + '/'));
+    return this.requests.filter((url) => !url.startsWith(origin + '/') && !url.startsWith('blob:' + origin + '/'));
   }
 
   async evaluate(expression) {

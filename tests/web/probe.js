@@ -3,7 +3,8 @@
 // each time pixels reach the canvas, each audio context and each tone
 // started, each try to close the window, and each key the browser was
 // told not to act on (Tab would leave the page and the space bar scroll
-// it; headless, there is nowhere for Tab to go). With `virtualTime` set, the page
+// it; headless, there is nowhere for Tab to go). In real time it also
+// notes the machine's own stalls. With `virtualTime` set, the page
 // also runs on a virtual clock: performance.now() reads it, the alarm
 // worker is replaced by one that goes off only when the test moves the
 // clock on, and the browser's random numbers count up from 1, as the seeds
@@ -47,8 +48,23 @@
     close();
   };
 
-  if (!virtualTime)
+  if (!virtualTime) {
+    // The machine's own stalls, for telling them from the page's: a
+    // worker of the probe's that asks to wake every 10 ms and says when it
+    // woke late, in the page's time.
+    seen.stalls = [];
+    const beat = `let last = performance.now();
+      const again = () => {
+        const now = performance.now();
+        if (now - last > 15) postMessage({ end: performance.timeOrigin + now, length: now - last - 10 });
+        last = now;
+        setTimeout(again, 10);
+      };
+      setTimeout(again, 10);`;
+    const control = new Worker(URL.createObjectURL(new Blob([beat], { type: 'text/javascript' })));
+    control.onmessage = ({ data }) => seen.stalls.push({ end: data.end - performance.timeOrigin, length: data.length });
     return;
+  }
 
   let now = 0;
   probe.now = () => now;
