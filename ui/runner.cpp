@@ -45,10 +45,7 @@ std::chrono::milliseconds waitFor(Time due, Time now)
 Runner::Runner(Events& events, const Panel& window, Platform& platform, PictureSource& pictures,
                std::optional<Frame> frame)
     : events_(events), window_(window), platform_(platform), pictures_(pictures),
-      scheduler_([this](const Timer& timer) {
-          ++ticks_;
-          events_.tick(timer);
-      }),
+      scheduler_([this](const Timer& timer) { events_.tick(timer); }),
       frame_(std::move(frame))
 {
 }

@@ -96,8 +96,6 @@ public:
     const Panel& window() const { return window_; }
     bool ended() const { return ended_; }
     std::optional<Time> nextDue() const { return scheduler_.nextDue(); }
-    // How many ticks have run, for those who measure the show.
-    std::uint64_t ticks() const { return ticks_; }
 
     // Every button of the window in the order Tab visits them.
     const std::vector<const Button*>& buttons() const { return buttons_; }
@@ -145,7 +143,6 @@ private:
     const Button* held_ = nullptr;
     bool heldByKey_ = false;
     bool ended_ = false;
-    std::uint64_t ticks_ = 0;
 
     // Where each control was last painted, and the controls an event has
     // changed, as they were before it, in the order it changed them.

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     platform::qt::Window window(pictures);
     core::Show show(window, pictures);
     const frmSynlig& form = show.form;
-    bench::TickProbe probe(form, show.runner);
+    bench::TickProbe probe(form);
 
     double cpuAtStart = 0;
     std::chrono::steady_clock::time_point end;

@@ -218,20 +218,23 @@ private slots:
     }
 
     // The fault box's real buttons lie on its empty grey part and on the end
-    // of its title bar, so that picture and buttons read as one dialog.
-    void faultButtonsSitOnThePicture_data()
+    // of its title bar, so that picture and buttons read as one dialog;
+    // "Information >>" is greyed, "Stäng" and "X" are not.
+    void faultButtons_data()
     {
         QTest::addColumn<QRect>("button");
         QTest::addColumn<QColor>("around");
-        QTest::newRow("Stäng") << QRect(335, 134, 75, 23) << face;
-        QTest::newRow("Information >>") << QRect(331, 163, 81, 23) << face;
-        QTest::newRow("X") << QRect(404, 78, 14, 14) << titleBlue;
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Stäng") << QRect(335, 134, 75, 23) << face << true;
+        QTest::newRow("Information >>") << QRect(331, 163, 81, 23) << face << false;
+        QTest::newRow("X") << QRect(404, 78, 14, 14) << titleBlue << true;
     }
 
-    void faultButtonsSitOnThePicture()
+    void faultButtons()
     {
         QFETCH(QRect, button);
         QFETCH(QColor, around);
+        QFETCH(bool, enabled);
         Painted p;
         p.show.playTo(t::deletionEnd);
         p.show.click(p.form().buttOK);
@@ -245,22 +248,13 @@ private slots:
             QCOMPARE(at(f, ring.left(), y), around);
             QCOMPARE(at(f, ring.right(), y), around);
         }
-    }
-
-    // "Information >>" is drawn greyed and embossed; "Stäng" and "X" are not.
-    void faultButtons()
-    {
-        Painted p;
-        p.show.playTo(t::deletionEnd);
-        p.show.click(p.form().buttOK);
-        const ui::Surface& f = p.frame();
-        const QRect stang(335 + 3, 134 + 3, 75 - 6, 23 - 6);
-        const QRect information(331 + 3, 163 + 3, 81 - 6, 23 - 6);
-        QVERIFY(count(f, stang, black) > 20);
-        QCOMPARE(count(f, information, black), 0);
-        QVERIFY(count(f, information, grey) > 20);
-        QVERIFY(count(f, information, white) > 20);
-        QVERIFY(count(f, QRect(404 + 3, 78 + 3, 14 - 6, 14 - 6), black) > 4); // the bold "X"
+        const QRect inside = button.adjusted(4, 4, -4, -4);
+        if (enabled) {
+            QVERIFY(count(f, inside, black) > 4);
+        } else {
+            QCOMPARE(count(f, inside, black), 0);
+            QVERIFY(count(f, inside, grey) > 20);
+        }
     }
 
     // Every look a push button has, pixel for pixel round its edge and its

@@ -105,6 +105,15 @@ private slots:
         QCOMPARE(captionOf(focusedAfter(h, keys)), focused);
         QCOMPARE(h.ended, ended);
         QVERIFY(h.show.form.boxInnan.visible()); // none of these keys starts the show
+        if (ended)
+            return;
+        // Every key let go, no button stays pushed in, and the keys still
+        // work: Tab moves on.
+        const ui::Runner& r = h.show.runner;
+        ui::Surface fresh(r.surface().width(), r.surface().height());
+        ui::paint(fresh, h.show.form.clientArea(), fresh.rect(), pictures, {r.focused(), nullptr});
+        QVERIFY(r.surface() == fresh);
+        QVERIFY(focusedAfter(h, {"Tab"}) != r.buttons().front() || focused != "Börja");
     }
 
     // The focus leaves a button that goes out of reach, and the first button
@@ -242,6 +251,14 @@ private slots:
         for (const std::string& e : f.log)
             got << QString::fromStdString(e);
         QCOMPARE(got, events);
+        // Let go, nothing stays pushed in, and the next left click works.
+        ui::Surface fresh(f.runner.surface().width(), f.runner.surface().height());
+        ui::paint(fresh, f.window, fresh.rect(), f.pictures, {f.runner.focused(), nullptr});
+        QVERIFY(f.runner.surface() == fresh);
+        f.log.clear();
+        f.runner.pointerDown({20.5, 15.5}, ui::MouseButton::Left, 0, {});
+        f.runner.pointerUp({20.5, 15.5}, ui::MouseButton::Left, {});
+        QCOMPARE(f.log.size(), std::size_t(enabled ? 1 : 0));
     }
 
     // A held button looks pushed in only while the pointer is over it.
