@@ -147,8 +147,9 @@ const cases = {
   // The pointer: a release outside the window still reaches the show, the
   // title bar carries the window, a screen reader's press presses the
   // show's button, and the title bar's close control ends the show. Also
-  // the page's activation: another tab in front greys the title bar, and
-  // coming back makes it the active one's again.
+  // the window's activation: another tab in front, or a click on the page
+  // around the window, greys its title bar, and coming back makes it the
+  // active one's again.
   async pointer() {
     await withSite(async ({ browser, open }) => {
       const page = await open();
@@ -161,6 +162,11 @@ const cases = {
       await browser.send('Target.closeTarget', other);
       await page.send('Page.bringToFront');
       await until('the title bar active again', async () => (await titleBar()) === active);
+      // A click on the page around the window leaves no window active.
+      await page.click([-20, -20]);
+      assert.notEqual(await titleBar(), active);
+      await page.click(facts.buttons.titleBar);
+      assert.equal(await titleBar(), active);
 
       // Held on "Avbryt" and let go off the window: the button springs
       // back and the show goes on; the focus, which the press gave to

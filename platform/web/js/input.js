@@ -1,6 +1,6 @@
 // The user's input, handed to the binding: the pointer on the canvas,
 // captured while held so that a release outside the window still arrives;
-// the keys while the window has the focus; the page's activation; the tab
+// the keys while the window has the focus; the window's activation; the tab
 // shown again; a change of zoom. Every listener is registered through
 // listen(), so the show's end removes them all at once.
 const input = {
@@ -61,8 +61,13 @@ const input = {
     this.listen(win, 'keyup', (event) =>
       key(event, () => ccall('web_key_up', null, ['string', 'number'], [event.key, event.shiftKey])));
 
-    this.listen(window, 'focus', () => _web_activated(1));
+    // The window is the active one while the focus is in it: not while
+    // another tab or program has the focus, nor after a click on the page
+    // around it, as a click on the desktop would leave no window active.
+    this.listen(win, 'focusin', () => _web_activated(1));
+    this.listen(win, 'focusout', (event) => _web_activated(win.contains(event.relatedTarget) ? 1 : 0));
     this.listen(window, 'blur', () => _web_activated(0));
+    this.listen(window, 'focus', () => _web_activated(win.contains(document.activeElement) ? 1 : 0));
     // Ticks that fell due while the tab was hidden run at once.
     this.listen(document, 'visibilitychange', () => _web_wake());
     this.listen(window, 'resize', () => display.place());

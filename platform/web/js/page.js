@@ -11,8 +11,8 @@ const page = {
     alarm.start(() => _web_wake());
     _web_start(devicePixelRatio);
     input.attach();
-    _web_activated(document.hasFocus() ? 1 : 0);
     win.focus();
+    _web_activated(document.hasFocus() ? 1 : 0);
   },
 
   // Called from inside the event that ended the show. A script may close
