@@ -125,8 +125,11 @@ const cases = {
       assert.equal(await contexts(), 1);
       await until('the sound to start', () => page.evaluate(`__probe.seen.contexts[0].context.state === 'running'`));
 
-      const last = facts.beeps[1];
-      await page.advanceTo(last);
+      // Each beep is heard, at its time.
+      for (const at of facts.beeps) {
+        await page.advanceTo(at);
+        await until(`the beep at ${at} ms`, () => page.evaluate(`__probe.seen.heard.some((h) => h.at === ${at} && h.peak > 0.1)`));
+      }
       assert.deepEqual(await page.evaluate('__probe.seen.tones.map((t) => [t.at, t.state])'), facts.beeps.map((at) => [at, 'running']));
       assert.deepEqual(await mirror(), ['*OK']);
       await page.key('Space');
@@ -137,9 +140,10 @@ const cases = {
       await page.key('Space');
       await expectEnded(page);
 
-      // "Spela igen" plays the show anew.
+      // "Spela igen" plays the show anew, in a new page.
+      await page.evaluate('window.__played = true');
       await page.key('Space');
-      await until('the show anew', () => page.evaluate('!!window.__probe && __probe.seen.presented.length > 0'));
+      await until('the show anew', () => page.evaluate('!window.__played && !!window.__probe && __probe.seen.presented.length > 0'));
       assert.deepEqual(await mirror(), ['*Börja', 'Avbryt']);
     });
   },

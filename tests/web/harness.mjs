@@ -2,7 +2,8 @@
 // python3's http.server, as a person would, open it in headless Chromium
 // with the probe (probe.js) in it, and drive it as a person would, by
 // real pointer and key events. Every request the page or its worker makes
-// is noted, and a case fails on any that leaves the site.
+// is noted, and a case fails on any that leaves the site, and on any error
+// or warning the page or the browser reports about it.
 
 import { spawn } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -49,6 +50,15 @@ export async function serve(folder = site) {
   return { origin: `http://127.0.0.1:${port}`, stop: () => server.kill() };
 }
 
+// What Chrome says when the page tries to close a window it did not open,
+// as it does at the end of the show; and of the tests' own listening to
+// the sound and reading the canvas back.
+const expectedWarnings = [
+  'Scripts may close only the windows that were opened by them.',
+  'The ScriptProcessorNode is deprecated.',
+  'Canvas2D: Multiple readback operations using getImageData',
+];
+
 const keys = {
   Tab: { key: 'Tab', code: 'Tab', windowsVirtualKeyCode: 9 },
   Space: { key: ' ', code: 'Space', windowsVirtualKeyCode: 32, text: ' ' },
@@ -81,7 +91,17 @@ export class Page {
     await page.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
     await page.send('Page.enable');
     await page.send('Runtime.enable');
-    browser.on('Runtime.exceptionThrown', ({ exceptionDetails }) => page.errors.push(exceptionDetails), sessionId);
+    browser.on('Runtime.exceptionThrown', ({ exceptionDetails }) => page.errors.push(exceptionDetails.exception?.description || exceptionDetails.text), sessionId);
+    browser.on('Runtime.consoleAPICalled', ({ type, args }) => {
+      if (type === 'error' || type === 'warning')
+        page.errors.push(args.map((a) => a.value ?? a.description).join(' '));
+    }, sessionId);
+    // The browser's own word on the page: a refused sound, a failed load.
+    browser.on('Log.entryAdded', ({ entry }) => {
+      if ((entry.level === 'error' || entry.level === 'warning') && !expectedWarnings.some((w) => entry.text.startsWith(w)))
+        page.errors.push(entry.text);
+    }, sessionId);
+    await page.send('Log.enable');
     const probe = readFileSync(join(here, 'probe.js'), 'utf8');
     await page.send('Page.addScriptToEvaluateOnNewDocument', {
       source: `{ const virtualTime = ${virtualTime};\n${probe}\n}`,
@@ -221,7 +241,7 @@ export async function withSite(play, { flags = [] } = {}) {
       if (foreign.length)
         throw new Error(`requests outside the site: ${foreign.join(', ')}`);
       if (page.errors.length)
-        throw new Error(`errors on the page: ${JSON.stringify(page.errors)}`);
+        throw new Error(`errors or warnings on the page: ${JSON.stringify(page.errors)}`);
     }
   } finally {
     await browser.close();

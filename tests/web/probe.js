@@ -1,7 +1,7 @@
 // Put into the page by the tests before its own scripts run; the site
 // itself has nothing of it. It notes what the user would see and hear:
-// each time pixels reach the canvas, each audio context and each tone
-// started, each try to close the window, and each key the browser was
+// each time pixels reach the canvas, each audio context, each tone started
+// and the sound that reaches the speakers, each try to close the window, and each key the browser was
 // told not to act on (Tab would leave the page and the space bar scroll
 // it; headless, there is nowhere for Tab to go). In real time it also
 // notes the machine's own stalls. With `virtualTime` set, the page
@@ -16,17 +16,37 @@
   const probe = { seen, virtualTime, now: realNow };
   window.__probe = probe;
 
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode && target.context.ear)
+      connect.call(this, target.context.ear);
+    return connect.call(this, target, ...rest);
+  };
+
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     seen.presented.push(probe.now());
     return put.apply(this, args);
   };
 
+  // What reaches the speakers is listened to as well: each block of sound
+  // louder than a whisper is noted with its loudest sample.
+  seen.heard = [];
   const RealContext = window.AudioContext;
   window.AudioContext = class extends RealContext {
     constructor(...args) {
       super(...args);
       seen.contexts.push({ at: probe.now(), context: this });
+      this.ear = this.createScriptProcessor(1024, 1, 1);
+      this.ear.onaudioprocess = ({ inputBuffer }) => {
+        const peak = inputBuffer.getChannelData(0).reduce((m, v) => Math.max(m, Math.abs(v)), 0);
+        if (peak > 0.01)
+          seen.heard.push({ at: probe.now(), peak });
+      };
+      const silent = this.createGain();
+      silent.gain.value = 0;
+      connect.call(this.ear, silent);
+      connect.call(silent, super.destination);
     }
     createOscillator() {
       const tone = super.createOscillator();
