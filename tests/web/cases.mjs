@@ -202,10 +202,13 @@ const cases = {
   // canvas within 30 ms of its due time. The tab goes behind first and the
   // scan is started from the page's button for screen readers, so that
   // opening the other tab, which keeps both cores busy for a moment, is
-  // over before the ticks are timed.
+  // over before the ticks are timed. The web server is gone by then: once
+  // loaded, the show needs nothing more from it.
   async hidden_tab() {
-    await withSite(async ({ browser, open }) => {
+    await withSite(async ({ browser, server, open }) => {
       const page = await open({ virtualTime: false });
+      await until('the whole site loaded', () => page.hasEverything(server.origin));
+      await server.stop();
       await browser.send('Target.createTarget', { url: 'about:blank' });
       assert.equal(await page.evaluate('document.visibilityState'), 'hidden');
       // The page's own timers are held back now, or this case proves
@@ -221,8 +224,13 @@ const cases = {
         };
         setTimeout(again, 20);
       })`);
-      // "Börja" pressed: the scan's grid counts from this frame.
-      const start = await page.evaluate(`document.querySelector('#buttons button').click(), __probe.seen.presented.at(-1)`);
+      // "Börja" pressed: the scan's grid counts from the moment the show
+      // reads the clock for the press, just after this.
+      const start = await page.evaluate(`(() => {
+        const before = performance.now();
+        document.querySelector('#buttons button').click();
+        return before;
+      })()`);
 
       const { intervalMs, ticks } = facts.scan;
       const end = start + ticks * intervalMs;
@@ -235,17 +243,22 @@ const cases = {
       const late = [];
       for (let k = 1; k <= ticks; k++) {
         const due = start + k * intervalMs;
-        const first = presented.find((t) => t >= due - 1);
+        const first = presented.find((t) => t >= due);
         late.push(first === undefined ? Infinity : Math.round((first - due) * 10) / 10);
       }
-      // A tick held back by the machine itself, which was then stalled
-      // for as long as the tick is late beyond the 30 ms, is not the
-      // page's doing; a tick held by Chrome's throttling has no such stall
-      // beside it.
+      // A tick held back by the machine itself, which was stalled about
+      // then (within 250 ms, as a busy machine's stalls come in bursts and
+      // strike its threads unevenly) for as long as the tick is late beyond
+      // the 30 ms, is not the page's doing; ticks held by Chrome's
+      // throttling, late by up to a second, have no such stalls beside
+      // them.
+      // A stall is told of once it is over.
+      const last = presented.at(-1);
+      await until('the stalls up to the last tick', () => page.evaluate(`__probe.seen.controlHeard > ${last + 100}`));
       const stalls = await page.evaluate('__probe.seen.stalls');
       const excused = late.map((ms, i) => {
         const due = start + (i + 1) * intervalMs;
-        return stalls.some((s) => s.end >= due && s.end - s.length <= due + ms && s.length >= ms - 30);
+        return stalls.some((s) => s.end >= due - 250 && s.end - s.length <= due + ms + 250 && s.length >= ms - 30);
       });
       console.log(`ticks late by (ms): ${late.map((ms, i) => ms + (excused[i] ? ' (the machine stalled)' : '')).join(' ')}`);
       console.log(`the machine's stalls over 5 ms: ${stalls.map((s) => Math.round(s.length)).join(' ') || 'none'}`);

@@ -6,7 +6,7 @@
 // or warning the page or the browser reports about it.
 
 import { spawn } from 'node:child_process';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { connect } from 'node:net';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -47,7 +47,14 @@ export async function serve(folder = site) {
   server.stdout.on('data', (d) => (said += d));
   const port = await until('the web server', () => Number((said.match(/port (\d+)/) || [])[1]));
   await until('the web server to accept connections', () => connectable(port));
-  return { origin: `http://127.0.0.1:${port}`, stop: () => server.kill() };
+  return {
+    origin: `http://127.0.0.1:${port}`,
+    // Resolves once nothing answers at the server's address any more.
+    async stop() {
+      server.kill();
+      await until('the web server to stop', async () => !(await connectable(port)));
+    },
+  };
 }
 
 // What Chrome says when the page tries to close a window it did not open,
@@ -117,6 +124,8 @@ export class Page {
     this.targetId = targetId;
     this.sessionId = sessionId;
     this.requests = [];
+    this.urls = new Map();
+    this.fetched = new Set();
     this.errors = [];
   }
 
@@ -128,9 +137,21 @@ export class Page {
     return this.browser.send('Target.closeTarget', { targetId: this.targetId });
   }
 
+  // A worker's script is asked for by the page and arrives in the
+  // worker's session, so the two are matched across sessions.
   async watchRequests(sessionId) {
-    this.browser.on('Network.requestWillBeSent', ({ request }) => this.requests.push(request.url), sessionId);
+    this.browser.on('Network.requestWillBeSent', ({ requestId, request }) => {
+      this.requests.push(request.url);
+      this.urls.set(requestId, request.url);
+    }, sessionId);
+    this.browser.on('Network.loadingFinished', ({ requestId }) => this.fetched.add(this.urls.get(requestId)), sessionId);
     await this.browser.send('Network.enable', {}, sessionId);
+  }
+
+  // Whether every file of the site has reached the page.
+  hasEverything(origin) {
+    return readdirSync(site).every((file) =>
+      this.fetched.has(`${origin}/${file}`) || (file === 'index.html' && this.fetched.has(`${origin}/`)));
   }
 
   // Every request that went anywhere but `origin`. The probe's own worker
@@ -231,12 +252,15 @@ export async function withSite(play, { flags = [] } = {}) {
   const browser = await Browser.launch(flags);
   const pages = [];
   try {
-    await play({ browser, origin: server.origin, open: async (options) => {
+    await play({ browser, server, open: async (options) => {
       const page = await Page.open(browser, server.origin + '/', options);
       pages.push(page);
       return page;
     } });
     for (const page of pages) {
+      // Nothing kept in the browser either.
+      if (await page.evaluate('!!document.cookie || localStorage.length > 0 || sessionStorage.length > 0'))
+        throw new Error('the page kept a cookie or stored something');
       const foreign = page.foreignRequests(server.origin);
       if (foreign.length)
         throw new Error(`requests outside the site: ${foreign.join(', ')}`);
@@ -245,6 +269,6 @@ export async function withSite(play, { flags = [] } = {}) {
     }
   } finally {
     await browser.close();
-    server.stop();
+    await server.stop();
   }
 }

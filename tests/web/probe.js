@@ -70,19 +70,26 @@
 
   if (!virtualTime) {
     // The machine's own stalls, for telling them from the page's: a
-    // worker of the probe's that asks to wake every 10 ms and says when it
-    // woke late, in the page's time.
+    // worker of the probe's asks to wake every 10 ms and tells the page at
+    // once; a stall is a wake-up that came late, or a message that reached
+    // the page late, in the page's time.
     seen.stalls = [];
     const beat = `let last = performance.now();
       const again = () => {
         const now = performance.now();
-        if (now - last > 15) postMessage({ end: performance.timeOrigin + now, length: now - last - 10 });
+        postMessage({ sent: performance.timeOrigin + now, late: now - last - 10 });
         last = now;
         setTimeout(again, 10);
       };
       setTimeout(again, 10);`;
     const control = new Worker(URL.createObjectURL(new Blob([beat], { type: 'text/javascript' })));
-    control.onmessage = ({ data }) => seen.stalls.push({ end: data.end - performance.timeOrigin, length: data.length });
+    control.onmessage = ({ data }) => {
+      const received = performance.now();
+      seen.controlHeard = received;
+      const length = Math.max(data.late, received - (data.sent - performance.timeOrigin));
+      if (length > 5)
+        seen.stalls.push({ end: received, length });
+    };
     return;
   }
 
