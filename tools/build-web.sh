@@ -12,7 +12,11 @@ bash tools/install-deps.sh web
 # Emscripten's JavaScript optimiser needs Debian's acorn, which a Node.js
 # from elsewhere does not look for in Debian's folder.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel "$@" > /dev/null
+# The compiler is chosen once, when the folder is first configured.
+toolchain=()
+[[ -f build-web/CMakeCache.txt ]] ||
+  toolchain=(-DCMAKE_TOOLCHAIN_FILE="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake")
+cmake -S . -B build-web -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=MinSizeRel "$@" > /dev/null
 cmake --build build-web
 echo "build-web/site/:"
 (cd build-web/site && for f in *; do echo "  $f: $(stat -c %s "$f") bytes"; done)
