@@ -54,7 +54,7 @@ async function expectEnded(page) {
 
 const cases = {
   // The seven screens against the painter's, by mouse, at `ratio` device
-  // pixels to a model pixel. At 2 the page is zoomed out to 1 and back
+  // pixels to a model pixel, and the two beeps on the way. At 2 the page is zoomed out to 1 and back
   // in the middle of the show, and the frames must follow.
   async frames(argument) {
     const ratio = Number(argument);
@@ -65,6 +65,9 @@ const cases = {
       for (const step of facts.steps) {
         if (step.click) {
           await page.click(step.click);
+          // The press brought the sound, which starts within moments.
+          await until('the sound to start', () =>
+            page.evaluate(`__probe.seen.contexts.every(({ context }) => context.state === 'running')`));
         } else if (step.to !== undefined) {
           await page.advanceTo(step.to);
         } else {
@@ -82,6 +85,8 @@ const cases = {
         if (Object.keys(files).length)
           matchFrames(Number(r), files);
       }
+      assert.deepEqual(await page.evaluate('__probe.seen.tones.map((t) => [t.at, t.state])'),
+        facts.beeps.map((at) => [at, 'running']), 'a mouse press on "Börja" brings the sound for both beeps');
       // The error box's own close button ends the show.
       await page.click(ratio === 1 ? facts.buttons.x : facts.buttons.close);
       await expectEnded(page);
