@@ -38,6 +38,12 @@ const input = {
       const [x, y] = display.onCanvas(event);
       _web_pointer_up(x, y, event.button);
     });
+    // The browser took the pointer over (a touch turned into a gesture of
+    // its own): the held button springs back, as if let go off the window.
+    this.listen(canvas, 'pointercancel', () => {
+      this.grip = null;
+      _web_pointer_up(-1, -1, 0);
+    });
     this.listen(canvas, 'contextmenu', (event) => event.preventDefault());
 
     // Tab and the space bar would leave the show or scroll the page, and
