@@ -14,8 +14,7 @@ class Headless final : public ui::Platform {
 public:
     // The binary stage's seeds count up from `firstSeed`, so a run is
     // repeatable.
-    explicit Headless(ui::PictureSource& pictures, std::uint32_t firstSeed = 1)
-        : show(*this, pictures, [this] { return nextSeed++; }), nextSeed(firstSeed)
+    explicit Headless(std::uint32_t firstSeed = 1) : show(*this, [this] { return nextSeed++; }), nextSeed(firstSeed)
     {
         show.runner.start(clock.now());
     }

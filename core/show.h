@@ -7,7 +7,7 @@
 
 // The show put together, the one way every program around it does: the
 // window frmSynlig with all its controls, run by a Runner for a binding
-// that provides the platform's beep, end and pictures.
+// that provides the platform's beep and end.
 //
 // To run it: construct it, call runner.start(now), then report the time and
 // the user's input to the runner and present what it returns.
@@ -20,8 +20,8 @@ std::uint32_t clockSeed();
 
 class Show {
 public:
-    Show(ui::Platform& platform, ui::PictureSource& pictures, frmSynlig::SeedSource seeds = clockSeed)
-        : form(std::move(seeds)), runner(form, form.clientArea(), platform, pictures)
+    explicit Show(ui::Platform& platform, frmSynlig::SeedSource seeds = clockSeed)
+        : form(std::move(seeds)), runner(form, form.clientArea(), platform)
     {
         form.attach(runner.host());
     }

@@ -1,5 +1,6 @@
 #include "ui/painter.h"
 
+#include "ui/picture_tables.h"
 #include "ui/text.h"
 
 #include <ranges>
@@ -75,37 +76,34 @@ void over(Pixel& out, Pixel in)
 
 // Nearest neighbour, each target pixel taking the source pixel under its
 // centre, reckoned in 16.16 fixed point.
-void stretch(Surface& s, const Surface& picture, const PixelRect& at, const PixelRect& clip)
+void stretch(Surface& s, const pictures::Baked& picture, const PixelRect& at, const PixelRect& clip)
 {
     const PixelRect area = intersected(at, clip);
     if (isEmpty(area) || picture.empty())
         return;
     const auto step = [](int from, int to) { return static_cast<int>(65536.0 * from / to); };
-    const int dx = step(picture.width(), at.width());
-    const int dy = step(picture.height(), at.height());
+    const int dx = step(picture.width, at.width());
+    const int dy = step(picture.height, at.height());
     for (int y = area.y0; y < area.y1; ++y) {
-        const int sy = std::min(((y - at.y0) * dy + dy / 2) >> 16, picture.height() - 1);
-        const Pixel* in = picture.row(sy);
+        const int sy = std::min(((y - at.y0) * dy + dy / 2) >> 16, picture.height - 1);
         Pixel* out = s.row(y);
         for (int x = area.x0; x < area.x1; ++x)
-            over(out[x], in[std::min(((x - at.x0) * dx + dx / 2) >> 16, picture.width() - 1)]);
+            over(out[x], picture.at(std::min(((x - at.x0) * dx + dx / 2) >> 16, picture.width - 1), sy));
     }
 }
 
-void paintImage(Surface& s, const Image& image, PictureSource& pictures, const PixelRect& at,
-                const PixelRect& clip)
+void paintImage(Surface& s, const Image& image, const PixelRect& at, const PixelRect& clip)
 {
-    const Surface& picture = pictures.picture(image.design().picture);
+    const pictures::Baked& picture = pictures::of(image.design().picture);
     if (image.design().stretch) {
         stretch(s, picture, at, clip);
         return;
     }
     const PixelRect area = intersected(intersected(at, clip), translated(picture.rect(), at.x0, at.y0));
     for (int y = area.y0; y < area.y1; ++y) {
-        const Pixel* in = picture.row(y - at.y0) + (area.x0 - at.x0);
-        Pixel* out = s.row(y) + area.x0;
-        for (int x = 0; x < area.width(); ++x)
-            over(out[x], in[x]);
+        Pixel* out = s.row(y);
+        for (int x = area.x0; x < area.x1; ++x)
+            over(out[x], picture.at(x - at.x0, y - at.y0));
     }
 }
 
@@ -212,26 +210,24 @@ void paintButton(Surface& s, const Button& button, const PixelRect& r, const Pix
     }
 }
 
-void paintPanel(Surface& s, const Panel& panel, const PixelRect& at, const PixelRect& clip, PictureSource& pictures,
-                const ButtonLook& look);
+void paintPanel(Surface& s, const Panel& panel, const PixelRect& at, const PixelRect& clip, const ButtonLook& look);
 
 void paintChild(Surface& s, const Control& child, int originX, int originY, const PixelRect& clip,
-                PictureSource& pictures, const ButtonLook& look)
+                const ButtonLook& look)
 {
     const PixelRect at = translated(extent(child), originX, originY);
     switch (child.kind()) {
-    case Kind::Panel: paintPanel(s, static_cast<const Panel&>(child), at, clip, pictures, look); break;
+    case Kind::Panel: paintPanel(s, static_cast<const Panel&>(child), at, clip, look); break;
     case Kind::Button: paintButton(s, static_cast<const Button&>(child), at, clip, look); break;
     case Kind::Label: paintLabel(s, static_cast<const Label&>(child), at, clip); break;
-    case Kind::Image: paintImage(s, static_cast<const Image&>(child), pictures, at, clip); break;
+    case Kind::Image: paintImage(s, static_cast<const Image&>(child), at, clip); break;
     case Kind::Shape: paintShape(s, static_cast<const Shape&>(child), translated(box(child), originX, originY), clip); break;
     case Kind::Line: paintLine(s, static_cast<const Line&>(child), at, originX, originY, clip); break;
     case Kind::Timer: break;
     }
 }
 
-void paintPanel(Surface& s, const Panel& panel, const PixelRect& at, const PixelRect& clip, PictureSource& pictures,
-                const ButtonLook& look)
+void paintPanel(Surface& s, const Panel& panel, const PixelRect& at, const PixelRect& clip, const ButtonLook& look)
 {
     const PixelRect visible = intersected(at, clip);
     if (isEmpty(visible))
@@ -250,7 +246,7 @@ void paintPanel(Surface& s, const Panel& panel, const PixelRect& at, const Pixel
     for (const bool upperLayer : {false, true}) {
         for (const Control* child : std::views::reverse(children)) {
             if (child->visible() && paintsOnPanel(child->kind()) != upperLayer)
-                paintChild(s, *child, client.x0, client.y0, inner, pictures, look);
+                paintChild(s, *child, client.x0, client.y0, inner, look);
         }
     }
 }
@@ -325,10 +321,9 @@ PixelRect visibleArea(const Control& control)
     return area;
 }
 
-void paint(Surface& surface, const Panel& window, const PixelRect& area, PictureSource& pictures,
-           const ButtonLook& look)
+void paint(Surface& surface, const Panel& window, const PixelRect& area, const ButtonLook& look)
 {
-    paintPanel(surface, window, box(window), intersected(area, surface.rect()), pictures, look);
+    paintPanel(surface, window, box(window), intersected(area, surface.rect()), look);
 }
 
 } // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/controls.h"
-#include "ui/pictures.h"
 #include "ui/surface.h"
 
 // Every pixel of the window, drawn by one set of rules on every platform.
@@ -41,7 +40,6 @@ PixelRect onWindow(const Control& control);
 PixelRect visibleArea(const Control& control);
 
 // Paints `area` of the window whose client area is `window` into `surface`.
-void paint(Surface& surface, const Panel& window, const PixelRect& area, PictureSource& pictures,
-           const ButtonLook& look);
+void paint(Surface& surface, const Panel& window, const PixelRect& area, const ButtonLook& look);
 
 } // namespace ui

@@ -42,8 +42,8 @@ std::chrono::milliseconds waitFor(Time due, Time now)
     return std::chrono::ceil<std::chrono::milliseconds>(due - now);
 }
 
-Runner::Runner(Events& events, const Panel& window, Platform& platform, PictureSource& pictures)
-    : events_(events), window_(window), platform_(platform), pictures_(pictures),
+Runner::Runner(Events& events, const Panel& window, Platform& platform)
+    : events_(events), window_(window), platform_(platform),
       scheduler_([this](const Timer& timer) {
           ++ticks_;
           events_.tick(timer);
@@ -66,7 +66,7 @@ Update Runner::start(Time now)
     touched_.clear();
     if (ended_)
         return {};
-    paint(surface_, window_, surface_.rect(), pictures_, look_);
+    paint(surface_, window_, surface_.rect(), look_);
     return {{surface_.rect()}, scheduler_.nextDue()};
 }
 
@@ -342,7 +342,7 @@ Update Runner::finish(const ButtonLook& before)
             distinct.push_back(damage[i]);
     }
     for (const PixelRect& r : distinct)
-        paint(surface_, window_, r, pictures_, look_);
+        paint(surface_, window_, r, look_);
     return {std::move(distinct), scheduler_.nextDue()};
 }
 

@@ -52,7 +52,7 @@ std::chrono::milliseconds waitFor(Time due, Time now);
 
 class Runner final : private Host {
 public:
-    Runner(Events& events, const Panel& window, Platform& platform, PictureSource& pictures);
+    Runner(Events& events, const Panel& window, Platform& platform);
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
@@ -108,7 +108,6 @@ private:
     Events& events_;
     const Panel& window_;
     Platform& platform_;
-    PictureSource& pictures_;
     Scheduler scheduler_;
     Surface surface_;
     std::vector<const Button*> buttons_;

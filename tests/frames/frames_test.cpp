@@ -321,7 +321,7 @@ private slots:
         p.show.playTo(ms);
         const ui::Runner& runner = p.show.show.runner;
         ui::Surface fresh(p.frame().width(), p.frame().height());
-        ui::paint(fresh, p.form().clientArea(), fresh.rect(), p.pictures, {runner.focused(), nullptr});
+        ui::paint(fresh, p.form().clientArea(), fresh.rect(), {runner.focused(), nullptr});
         QVERIFY(fresh == p.frame());
     }
 

@@ -4,7 +4,6 @@
 
 #include "core/headless.h"
 #include "screens/timeline.h"
-#include "support/no_pictures.h"
 
 #include <QtTest>
 
@@ -44,8 +43,7 @@ public:
     ui::Panel window{"window"};
     ui::Panel panel{"panel"};
     ui::Button button{"button"};
-    NoPictures pictures;
-    ui::Runner runner{*this, window, *this, pictures};
+    ui::Runner runner{*this, window, *this};
     std::vector<std::string> log;
 };
 
@@ -99,8 +97,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, focused);
         QFETCH(bool, ended);
-        NoPictures pictures;
-        core::Headless h(pictures);
+        core::Headless h;
         QCOMPARE(captionOf(focusedAfter(h, keys)), focused);
         QCOMPARE(h.ended, ended);
         QVERIFY(h.show.form.boxInnan.visible()); // none of these keys starts the show
@@ -110,8 +107,7 @@ private slots:
     // of a screen that appears takes it, so the keyboard alone plays the show.
     void keyboardAloneGoesThroughTheShow()
     {
-        NoPictures pictures;
-        core::Headless h(pictures);
+        core::Headless h;
         QVERIFY(!focusedAfter(h, {"Space"}));
         QVERIFY(h.show.form.boxFriSpace.visible());
         h.advance(screens::timeline::deletionEnd);

@@ -3,7 +3,6 @@
 
 #include "core/headless.h"
 #include "tools/screens/moments.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/surface_image.h"
 
 #include <QGuiApplication>
@@ -22,8 +21,7 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
 
-    platform::qt::Pictures pictures;
-    core::Headless show(pictures);
+    core::Headless show;
     bool ok = true;
     const auto save = [&](const char* name) {
         const ui::Surface& s = show.frame();
