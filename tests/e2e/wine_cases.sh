@@ -30,13 +30,19 @@ client_size()
     xwininfo -id "$WIN" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w " x " h }'
 }
 
-# matches_frame SCREEN [SCALE]: the client area as shown now is what the show
+# matches_frame SCREEN [SCALE]: the client area as shown is what the show
 # paints on Linux at that screen's moment, at SCALE device pixels a pixel.
+# Wine may map the window before it has its size or its first paint, so
+# this waits for the frame to show, and says how it differed if it never
+# does.
 matches_frame()
 {
-    local shot=$WORK/$1-x${2:-1}.png report
-    timeout 10 import -silent -window "$WIN" "png:$shot" || fail "could not take a picture of the window"
-    report=$("$FRAMES_MATCH" --scale "${2:-1}" "$1=$shot") || fail "the window differs from the Linux frame: $report"
+    local shot=$WORK/$1-x${2:-1}.png report=""
+    shown() {
+        timeout 10 import -silent -window "$WIN" "png:$shot" || { report="could not take a picture of the window"; return 1; }
+        report=$("$FRAMES_MATCH" --scale "${2:-1}" "$1=$shot")
+    }
+    wait_until 5 shown "$@" || fail "the window differs from the Linux frame: $report"
     note "$report"
 }
 
