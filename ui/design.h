@@ -27,8 +27,8 @@ enum class Picture {
     OldInstaller,
     Congratulation,
     FaultBox,
-    TitleBarIcon, // 16 x 16, for the title bar the program draws itself
-    WindowIcon,   // 32 x 32, for the window manager
+    SmallIcon,  // 16 x 16, in the frame the show draws where no window manager does
+    WindowIcon, // 32 x 32, for the window manager
 };
 
 struct PanelDesign {

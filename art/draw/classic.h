@@ -28,8 +28,8 @@ inline constexpr QRgb highlight = ui::toPixel(ui::colours::buttonHighlight); // 
 inline constexpr QRgb light = ui::toPixel(ui::colours::light);
 inline constexpr QRgb shadow = ui::toPixel(ui::colours::buttonShadow);
 inline constexpr QRgb darkShadow = ui::toPixel(ui::colours::darkShadow);
-inline constexpr QRgb activeCaption = ui::toPixel(ui::colours::activeTitleBar);
-inline constexpr QRgb captionText = ui::toPixel(ui::colours::titleBarText);
+inline constexpr QRgb activeCaption = ui::toPixel(ui::colours::activeTitle);
+inline constexpr QRgb captionText = ui::toPixel(ui::colours::activeTitleText);
 inline constexpr QRgb text = ui::toPixel(ui::colours::buttonText);
 
 // Fills a rectangle of whole pixels.

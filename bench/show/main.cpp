@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     platform::qt::Window window;
     core::Show show(window);
     const frmSynlig& form = show.form;
-    bench::TickProbe probe(form, show.runner);
+    bench::TickProbe probe(form);
 
     double cpuAtStart = 0;
     std::chrono::steady_clock::time_point end;

@@ -107,7 +107,7 @@ void PicturesTest::bakedAsCommitted_data()
     QTest::newRow("installer old") << Picture::OldInstaller << QByteArray("gif") << QSize(306, 127);
     QTest::newRow("congratulation") << Picture::Congratulation << QByteArray("jpeg") << QSize(305, 126);
     QTest::newRow("fault box") << Picture::FaultBox << QByteArray("gif") << QSize(408, 128);
-    QTest::newRow("title bar icon") << Picture::TitleBarIcon << QByteArray("png") << QSize(16, 16);
+    QTest::newRow("small icon") << Picture::SmallIcon << QByteArray("png") << QSize(16, 16);
     QTest::newRow("window icon") << Picture::WindowIcon << QByteArray("ico") << QSize(32, 32);
 }
 
