@@ -10,6 +10,7 @@
 #include "platform/qt/termination.h"
 #include "platform/qt/title_bar.h"
 #include "platform/qt/window.h"
+#include "ui/picture_tables.h"
 #include "ui/virtual_clock.h"
 
 #include <QAccessible>
@@ -123,8 +124,14 @@ private slots:
         QCOMPARE(rig.window.size(), QSize(444, 263));
         QCOMPARE(rig.window.windowTitle(), QStringLiteral("Quorvel"));
         QCOMPARE(rig.window.minimumSize(), rig.window.maximumSize());
-        // The icon comes once the first frame is out.
-        QTRY_VERIFY(!rig.window.windowIcon().isNull());
+        // The icon the window manager shows: the committed window icon as
+        // Qt's own reader decodes it, pixel for pixel.
+        const QIcon icon = rig.window.windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        const QImage file(QStringLiteral(QUORVEL_ART_DIR "/") +
+                          QString::fromLatin1(ui::pictures::of(ui::Picture::WindowIcon).file));
+        QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                 file.convertToFormat(QImage::Format_ARGB32));
     }
 
     // Tick by tick through the real window: after every kind of repaint the
