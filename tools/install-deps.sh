@@ -6,12 +6,14 @@
 #   tools/install-deps.sh test     to build and run every test, and the benchmark
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgif-dev libfreetype-dev zlib1g-dev fonts-wine)
-# The cross compiler, and for the glyph baker, which runs on this machine,
-# its own compiler, FreeType and the face.
-windows=(cmake ninja-build g++ libfreetype-dev fonts-wine g++-mingw-w64-x86-64-posix)
-# Emscripten, and again what the glyph baker needs on this machine.
-web=(cmake ninja-build g++ libfreetype-dev fonts-wine emscripten)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgif-dev libjpeg62-turbo-dev libpng-dev
+          libfreetype-dev zlib1g-dev fonts-wine)
+# The cross compiler, and for the bakers of the glyphs and the pictures,
+# which run on this machine, its own compiler, their libraries and the face.
+windows=(cmake ninja-build g++ libfreetype-dev libgif-dev libjpeg62-turbo-dev libpng-dev fonts-wine
+         g++-mingw-w64-x86-64-posix)
+# Emscripten, and again what the bakers need on this machine.
+web=(cmake ninja-build g++ libfreetype-dev libgif-dev libjpeg62-turbo-dev libpng-dev fonts-wine emscripten)
 [[ "${1:-}" == windows ]] && packages=("${windows[@]}")
 [[ "${1:-}" == web ]] && packages=("${web[@]}")
 if [[ "${1:-}" == test ]]; then

@@ -10,22 +10,11 @@
 
 namespace {
 
-// The pictures are not yet part of the program on the web: the show plays
-// without them.
-class NoPictures final : public ui::PictureSource {
-public:
-    const ui::Surface& picture(ui::Picture) override { return none_; }
-
-private:
-    ui::Surface none_;
-};
-
 struct Program {
-    NoPictures pictures;
     platform::web::Page page;
     // The binary stage's seeds from the browser's random source, which
     // differs at every changing tick as a clock would.
-    core::Show show{page, pictures, [] { return quorvel_random(); }, ui::Decoration::Classic};
+    core::Show show{page, [] { return quorvel_random(); }, ui::Decoration::Classic};
 };
 
 // Lives as long as the page; the browser frees it with the page.

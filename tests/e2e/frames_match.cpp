@@ -1,107 +1,50 @@
 // Whether pictures of the window, taken from another platform's program,
-// show what the show paints here at the same moments: the same pixels
-// everywhere outside the JPEG pictures, and inside them a difference no
-// eye can see (PSNR at least 40 dB), since each platform decodes JPEG with
-// its own library, which may round differently.
+// show exactly what the show paints here at the same moments: every
+// pixel, the pictures' too, as every platform draws the same baked tables.
 //
-//   frames_match [--scale N] [--framed] [--no-pictures] SCREEN=FILE...
+//   frames_match [--scale N] [--framed] SCREEN=FILE...
 //
 // SCREEN names a moment of tools/screens/moments.h ("1-start" to
 // "7-fault"); FILE is an image of the whole client area at N device pixels
 // to a model pixel (1 unless given), so at N = 2 every model pixel must be
 // a 2 x 2 block. With --framed, the image is of the whole window in the
 // classic frame the show draws where no window manager frames it (a web
-// page). With --no-pictures, it shows the show painted without its
-// pictures. Prints what it found for each and exits 1 if any differs.
+// page). Prints what it found for each and exits 1 if any differs.
 
-#include "art/pictures.h"
 #include "core/headless.h"
 #include "tools/screens/moments.h"
-#include "ui/painter.h"
-#include "platform/qt/pictures.h"
-#include "support/no_pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
 
-#include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr double leastPsnr = 40.0;
-
-bool isJpeg(ui::Picture picture)
-{
-    const char* file = art::fileOf(picture);
-    return file && std::strstr(file, ".jpg");
-}
-
-// Where a JPEG picture can be seen on the surface now, the client area at
-// `origin`.
-std::vector<ui::PixelRect> jpegAreas(const frmSynlig& form, ui::Position origin)
-{
-    std::vector<ui::PixelRect> areas;
-    for (const ui::Control* c : form.controls()) {
-        if (c->kind() != ui::Kind::Image || !c->shown() ||
-            !isJpeg(static_cast<const ui::Image&>(*c).design().picture))
-            continue;
-        const ui::PixelRect seen = ui::intersected(ui::onWindow(*c), ui::visibleArea(*c));
-        if (!ui::isEmpty(seen))
-            areas.push_back(ui::translated(seen, origin.x, origin.y));
-    }
-    return areas;
-}
-
 // Compares one image with the frame; says what differs.
-bool matches(const char* screen, const ui::Surface& frame, const std::vector<ui::PixelRect>& jpegs,
-             const QImage& image, int scale)
+bool matches(const char* screen, const ui::Surface& frame, const QImage& image, int scale)
 {
     if (image.width() != frame.width() * scale || image.height() != frame.height() * scale) {
         std::printf("%s: the image is %d x %d, expected %d x %d\n", screen, image.width(), image.height(),
                     frame.width() * scale, frame.height() * scale);
         return false;
     }
-    std::vector<double> squared(jpegs.size(), 0.0);
-    std::vector<long> samples(jpegs.size(), 0);
     long differing = 0;
     int firstX = -1, firstY = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const int mx = x / scale, my = y / scale;
-            const QRgb got = image.pixel(x, y);
-            const ui::Pixel want = frame.at(mx, my);
-            std::size_t in = 0;
-            while (in < jpegs.size() && !ui::contains(jpegs[in], mx, my))
-                ++in;
-            if (in < jpegs.size()) {
-                for (int shift : {16, 8, 0}) {
-                    const double d = double((got >> shift) & 0xFF) - double((want >> shift) & 0xFF);
-                    squared[in] += d * d;
-                }
-                samples[in] += 3;
-            } else if ((got & 0xFFFFFF) != (want & 0xFFFFFF)) {
-                if (differing++ == 0)
-                    firstX = x, firstY = y;
-            }
+            if ((image.pixel(x, y) & 0xFFFFFF) != (frame.at(x / scale, y / scale) & 0xFFFFFF) && differing++ == 0)
+                firstX = x, firstY = y;
         }
     }
-    bool ok = differing == 0;
-    std::printf("%s: %ld pixels differ outside the JPEG pictures", screen, differing);
+    std::printf("%s: %ld pixels differ", screen, differing);
     if (differing)
         std::printf(" (the first at %d,%d)", firstX, firstY);
-    for (std::size_t i = 0; i < jpegs.size(); ++i) {
-        const double mse = squared[i] / double(samples[i]);
-        const double psnr = mse == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mse);
-        std::printf("; JPEG at %d,%d: PSNR %.1f dB", jpegs[i].x0, jpegs[i].y0, psnr);
-        ok = ok && psnr >= leastPsnr;
-    }
     std::printf("\n");
-    return ok;
+    return differing == 0;
 }
 
 } // namespace
@@ -112,7 +55,6 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     int scale = 1;
     bool framed = false;
-    bool withPictures = true;
     std::map<std::string, std::string> files;
     bool understood = true;
     for (int i = 1; i < argc; ++i) {
@@ -122,22 +64,17 @@ int main(int argc, char** argv)
             scale = std::atoi(argv[++i]);
         else if (arg == "--framed")
             framed = true;
-        else if (arg == "--no-pictures")
-            withPictures = false;
         else if (eq != std::string::npos)
             files[arg.substr(0, eq)] = arg.substr(eq + 1);
         else
             understood = false;
     }
     if (!understood || files.empty() || scale < 1) {
-        std::fputs("usage: frames_match [--scale N] [--framed] [--no-pictures] SCREEN=FILE...\n", stderr);
+        std::fputs("usage: frames_match [--scale N] [--framed] SCREEN=FILE...\n", stderr);
         return 2;
     }
 
-    platform::qt::Pictures decoded;
-    NoPictures none;
-    ui::PictureSource& pictures = withPictures ? static_cast<ui::PictureSource&>(decoded) : none;
-    core::Headless show(pictures, 1, framed ? ui::Decoration::Classic : ui::Decoration::WindowSystem);
+    core::Headless show(1, framed ? ui::Decoration::Classic : ui::Decoration::WindowSystem);
     bool ok = true;
     screens_at::play(show, [&](const char* screen) {
         const auto file = files.find(screen);
@@ -148,11 +85,7 @@ int main(int argc, char** argv)
             std::printf("%s: cannot read %s\n", screen, file->second.c_str());
             ok = false;
         } else {
-            // Without pictures there is nothing to decode, and so no
-            // rounding to allow for.
-            const auto jpegs = withPictures ? jpegAreas(show.show.form, show.show.runner.clientOrigin())
-                                            : std::vector<ui::PixelRect>{};
-            ok = matches(screen, show.frame(), jpegs, image, scale) && ok;
+            ok = matches(screen, show.frame(), image, scale) && ok;
         }
         files.erase(file);
     });

@@ -16,7 +16,7 @@ const artifacts = process.env.WEB_ARTIFACTS || mkdtempSync(join(tmpdir(), 'quorv
 function matchFrames(ratio, shots) {
   const files = Object.entries(shots).map(([screen, file]) => `${screen}=${file}`);
   try {
-    const said = execFileSync(process.env.FRAMES_MATCH, ['--framed', '--no-pictures', '--scale', String(ratio), ...files]);
+    const said = execFileSync(process.env.FRAMES_MATCH, ['--framed', '--scale', String(ratio), ...files]);
     process.stdout.write(said);
   } catch (failure) {
     process.stdout.write(failure.stdout || '');

@@ -15,7 +15,6 @@
 
 #include "core/headless.h"
 #include "screens/timeline.h"
-#include "support/no_pictures.h"
 #include "tools/screens/moments.h"
 
 #include <cstdio>
@@ -51,8 +50,7 @@ struct Recorder {
 
 int main()
 {
-    NoPictures pictures;
-    core::Headless show(pictures, 1, ui::Decoration::Classic);
+    core::Headless show(1, ui::Decoration::Classic);
     const frmSynlig& f = show.show.form;
     const ui::Frame& frame = *show.show.runner.frame();
     const auto middleOf = [](const ui::PixelRect& r) { return ui::Point{(r.x0 + r.x1) / 2.0, (r.y0 + r.y1) / 2.0}; };
