@@ -65,7 +65,9 @@ const rows = [
   // tick reads 0 or 0.1: the mean over the stage is the finer figure.
   ...result.stages.map((s) => [`${s.name}: one tick's wake-up`, `p99 ${ms(s.p99)} ms`, `mean ${fine(s.mean)} ms`, `${s.ticks} wake-ups; max ${ms(s.max)} ms; the page's clock reads to 0.1 ms`, `p99 < ${tickTarget} ms`, s.p99 < tickTarget ? 'PASS' : 'MISS']),
 ];
-const machine = `${(await import('node:os')).cpus().length} cores, ${(await import('node:os')).cpus()[0].model}`;
+const os = await import('node:os');
+// Other work on a shared machine shows in the tails of the timings.
+const machine = `${os.cpus().length} cores, ${os.cpus()[0].model}, load average ${os.loadavg()[0].toFixed(2)} at the end`;
 const md = [
   `Quorvel web benchmark, ${quick ? 'quick' : 'full'} run, ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC  `,
   `Machine: ${machine}; Chromium headless, software rendering  `,

@@ -134,6 +134,7 @@ export class Page {
   }
 
   close() {
+    this.closed = true;
     return this.browser.send('Target.closeTarget', { targetId: this.targetId });
   }
 
@@ -259,7 +260,7 @@ export async function withSite(play, { flags = [] } = {}) {
     } });
     for (const page of pages) {
       // Nothing kept in the browser either.
-      if (await page.evaluate('!!document.cookie || localStorage.length > 0 || sessionStorage.length > 0'))
+      if (!page.closed && await page.evaluate('!!document.cookie || localStorage.length > 0 || sessionStorage.length > 0'))
         throw new Error('the page kept a cookie or stored something');
       const foreign = page.foreignRequests(server.origin);
       if (foreign.length)
