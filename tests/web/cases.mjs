@@ -54,8 +54,9 @@ async function expectEnded(page) {
 
 const cases = {
   // The seven screens against the painter's, by mouse, at `ratio` device
-  // pixels to a model pixel, and the two beeps on the way. At 2 the page is zoomed out to 1 and back
-  // in the middle of the show, and the frames must follow.
+  // pixels to a model pixel, and the two beeps on the way. At 2 the page
+  // is zoomed out to 1 and back in the middle of the show, and the frames
+  // must follow.
   async frames(argument) {
     const ratio = Number(argument);
     await withSite(async ({ open }) => {
