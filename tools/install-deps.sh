@@ -2,6 +2,7 @@
 # Installs the Debian packages the show needs that this machine lacks.
 #   tools/install-deps.sh          to build and play the show
 #   tools/install-deps.sh windows  to build the Windows program
+#   tools/install-deps.sh web      to build the show for a web browser
 #   tools/install-deps.sh test     to build and run every test, and the benchmark
 set -euo pipefail
 
@@ -11,13 +12,17 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgif-
 # which run on this machine, its own compiler, their libraries and the face.
 windows=(cmake ninja-build g++ libfreetype-dev libgif-dev libjpeg62-turbo-dev libpng-dev fonts-wine
          g++-mingw-w64-x86-64-posix)
+# Emscripten, and again what the bakers need on this machine.
+web=(cmake ninja-build g++ libfreetype-dev libgif-dev libjpeg62-turbo-dev libpng-dev fonts-wine emscripten)
 [[ "${1:-}" == windows ]] && packages=("${windows[@]}")
+[[ "${1:-}" == web ]] && packages=("${web[@]}")
 if [[ "${1:-}" == test ]]; then
   packages+=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev
              python3 procps time
              dpkg-dev lintian desktop-file-utils appstream man-db python3-pil
              strace dbus-x11 weston
-             "${windows[@]}" wine wine64 icoutils unzip)
+             "${windows[@]}" wine wine64 icoutils unzip
+             "${web[@]}" chromium nodejs)
 fi
 
 missing=()
