@@ -77,7 +77,7 @@ def timing_rows(show, rows):
         cost, cpu, area = s["cost_ms"], s["cost_cpu_ms"], s["area_px"]
         rows.append([f"{name}: one tick's handler + repaint", "-", f"p99 {cost['p99']:.3f} ms", "-",
                      f"median {cost['median']:.3f}, max {cost['max']:.3f} ms; in CPU time median {cpu['median']:.3f}, "
-                     f"p99 {cpu['p99']:.3f}, max {cpu['max']:.3f} ms; repainted per tick median "
+                     f"p99 {cpu['p99']:.3f}, max {cpu['max']:.3f} ms; pixels changed per tick median "
                      f"{fmt(area['median'], 0)} px, p99 {fmt(area['p99'], 0)} px, max {fmt(area['max'], 0)} px "
                      f"(window {WINDOW_AREA_PX} px)",
                      f"p99 < {TICK_COST_P99_MS} ms", verdict(cost["p99"] < TICK_COST_P99_MS)])

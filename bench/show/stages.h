@@ -49,7 +49,7 @@ struct TickSample {
     Nanos handler{0};   // how long the handler ran
     Nanos repaint{0};   // the repaints that followed it, before the next tick
     Nanos cpu{0};       // the thread's CPU time in both: the wall time less any preemption
-    std::int64_t area = 0; // pixels those repaints painted
+    std::int64_t area = 0; // pixels of the window the tick changed
 };
 
 struct Spread {

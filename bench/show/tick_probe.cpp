@@ -4,9 +4,7 @@
 #include "ui/runner.h"
 
 #include <QEvent>
-#include <QPaintEvent>
 #include <QTimer>
-#include <QWidget>
 
 #include <ctime>
 
@@ -19,6 +17,16 @@ Nanos threadCpu()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return std::chrono::seconds(t.tv_sec) + Nanos(t.tv_nsec);
+}
+
+// How many pixels differ between two surfaces of the same size.
+std::int64_t changed(const ui::Surface& before, const ui::Surface& after)
+{
+    std::int64_t n = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            n += before.at(x, y) != after.at(x, y) ? 1 : 0;
+    return n;
 }
 
 } // namespace
@@ -52,6 +60,7 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched)) {
         const std::optional<int> stage = runningStage();
         const std::uint64_t ticksBefore = runner_.ticks();
+        const ui::Surface before = runner_.surface();
         const auto entered = Clock::now();
         const Nanos cpuEntered = threadCpu();
         watched->event(event);
@@ -63,12 +72,14 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
             sample.at = entered - start_;
             sample.handler = left - entered;
             sample.cpu = cpuUsed;
+            sample.area = changed(before, runner_.surface());
             ticks_.push_back(sample);
             // Ticks made up after a stall came at the same moment, and cost
             // nothing beyond the first's.
             for (std::uint64_t t = ticksBefore + 1; t < runner_.ticks(); ++t) {
                 TickSample madeUp = sample;
                 madeUp.handler = madeUp.cpu = Nanos(0);
+                madeUp.area = 0;
                 ticks_.push_back(madeUp);
             }
             if (afterTick)
@@ -79,13 +90,7 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
     if (ticks_.empty())
         return false;
     TickSample& last = ticks_.back();
-    if (event->type() == QEvent::Paint) {
-        for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
-            last.area += static_cast<std::int64_t>(r.width()) * r.height();
-        return false;
-    }
-    if (event->type() == QEvent::UpdateRequest && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow()) {
+    if (event->type() == QEvent::UpdateRequest && watched->isWindowType()) {
         const auto begun = Clock::now();
         const Nanos cpuBegun = threadCpu();
         watched->event(event);

@@ -21,9 +21,9 @@ namespace bench {
 // wakes for each tick through its one precise Qt timer: the probe delivers
 // that timer event itself, timing the tick's handler and the model's paint
 // of what it changed, and notes which stage the tick belonged to (the timer
-// enabled when it came). It delivers the window's UpdateRequest itself too,
-// timing the repaint and flush to the screen, and adds up the pixels
-// painted, charging both to the tick before them.
+// enabled when it came), and counts the pixels of the window the tick
+// changed. It delivers the window's UpdateRequest itself too, timing the
+// repaint and flush to the screen, charging it to the tick before it.
 class TickProbe final : public QObject {
 public:
     using Clock = std::chrono::steady_clock;

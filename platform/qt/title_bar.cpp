@@ -1,12 +1,6 @@
 #include "platform/qt/title_bar.h"
 
 #include "ui/painter.h"
-#include "platform/qt/surface_image.h"
-#include "ui/scale.h"
-
-#include <QMouseEvent>
-#include <QPainter>
-#include <QWindow>
 
 namespace platform::qt {
 
@@ -21,11 +15,8 @@ constexpr Bounds inPixels(int x, int y, int width, int height)
 
 } // namespace
 
-TitleBar::TitleBar(QWidget& window, const char* title, PictureSource& pictures)
-    : QWidget(&window), pictures_(pictures)
+TitleBar::TitleBar(int width, const char* title) : width_(width)
 {
-    const int width = window.width();
-    setGeometry(0, 0, width, height);
     // The active title bar of the classic scheme: white bold title on the
     // caption colour, and a close control the size of the classic one.
     bar_.design({.background = Colour(0x80000002), .border = Border::None});
@@ -44,57 +35,42 @@ PixelRect TitleBar::closeControl() const
     return onWindow(close_);
 }
 
-void TitleBar::paintEvent(QPaintEvent*)
+Surface TitleBar::paint(PictureSource& pictures) const
 {
-    Surface bar(width(), height);
-    paint(bar, bar_, bar.rect(), pictures_, {nullptr, pressedLook_ ? &close_ : nullptr});
-    QPainter painter(this);
-    const qreal dpr = devicePixelRatioF();
-    scale::Screen screen;
-    screen.show(bar, scale::fromFactor(dpr));
-    if (screen.ratio() != scale::Ratio{})
-        painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    painter.drawImage(QPoint(0, 0), imageOf(screen.pixels(bar)));
+    Surface bar(width_, height);
+    ui::paint(bar, bar_, bar.rect(), pictures, {nullptr, pressedLook_ ? &close_ : nullptr});
+    return bar;
 }
 
-bool TitleBar::overClose(const QMouseEvent& event) const
+bool TitleBar::overClose(Point at) const
 {
-    return contains(closeControl(), int(event.position().x()), int(event.position().y()));
+    return contains(closeControl(), int(at.x), int(at.y));
 }
 
 // The close control clicks when let go over it, as a button does; a press
 // anywhere else on the bar moves the window.
-void TitleBar::mousePressEvent(QMouseEvent* event)
+TitleBar::Action TitleBar::press(Point at)
 {
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (overClose(*event)) {
-        held_ = pressedLook_ = true;
-        update();
-    } else if (QWindow* w = window()->windowHandle()) {
-        w->startSystemMove();
-    }
+    if (!overClose(at))
+        return Action::Move;
+    held_ = pressedLook_ = true;
+    return Action::Repaint;
 }
 
-void TitleBar::mouseMoveEvent(QMouseEvent* event)
+TitleBar::Action TitleBar::move(Point at)
 {
-    event->accept();
-    if (held_ && overClose(*event) != pressedLook_) {
-        pressedLook_ = !pressedLook_;
-        update();
-    }
+    if (!held_ || overClose(at) == pressedLook_)
+        return Action::None;
+    pressedLook_ = !pressedLook_;
+    return Action::Repaint;
 }
 
-void TitleBar::mouseReleaseEvent(QMouseEvent* event)
+TitleBar::Action TitleBar::release(Point at)
 {
-    event->accept();
-    if (!held_ || event->button() != Qt::LeftButton)
-        return;
+    if (!held_)
+        return Action::None;
     held_ = pressedLook_ = false;
-    update();
-    if (overClose(*event))
-        window()->close();
+    return overClose(at) ? Action::Close : Action::Repaint;
 }
 
 } // namespace platform::qt

@@ -1,26 +1,30 @@
 // The Qt window shows exactly what the model painted, at any scale, and
 // passes the user's clicks, keys and closing back to it; the program then
-// ends with status 0 and nothing runs after. Runs on the offscreen
-// platform on virtual time, once at each of several desktop scales (CTest
-// sets QT_SCALE_FACTOR).
+// ends with status 0 and nothing runs after. Runs on a private X display
+// on virtual time, once at each of several desktop scales (CTest sets
+// QT_SCALE_FACTOR).
 
 #include "core/headless.h"
 #include "core/show.h"
 #include "screens/timeline.h"
 #include "support/no_pictures.h"
+#include "support/virtual_alarm.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/termination.h"
 #include "platform/qt/title_bar.h"
 #include "platform/qt/window.h"
-#include "ui/virtual_clock.h"
 
 #include <QAccessible>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -31,8 +35,9 @@ struct Rig {
     // Wired as the program wires them: a polite termination closes the
     // window.
     explicit Rig(platform::qt::Window::Frame frame = platform::qt::Window::Frame::ForPlatform)
-        : window(pictures, platform::qt::Window::Clock::Virtual, frame)
+        : window(pictures, alarm, termination, frame)
     {
+        alarm.wake = [this] { window.wake(); };
         termination.onRequest(window, [this] { window.close(); });
         window.start(show.runner, frmSynlig::caption);
     }
@@ -53,17 +58,60 @@ struct Rig {
         return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2 + window.showTop()};
     }
 
-    void click(const ui::Button& b) { QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(b)); }
-    void advance(int ms) { clock.advance(std::chrono::milliseconds(ms)); }
+    void click(const ui::Button& b, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(&window, button, {}, centreOf(b));
+    }
+    void advance(int ms) { alarm.advance(std::chrono::milliseconds(ms)); }
     frmSynlig& form() { return show.form; }
 
+    platform::qt::Termination termination;
     platform::qt::Pictures pictures;
+    VirtualAlarm alarm;
     platform::qt::Window window;
     std::uint32_t seed = 1;
     core::Show show{window, pictures, [this] { return seed++; }};
-    ui::VirtualClock<platform::qt::Window> clock{window};
-    platform::qt::Termination termination;
 };
+
+// A device pixel at a fractional scale num/den, from the definition: the
+// average of the model pixels under it, each weighted by the area of it
+// the device pixel covers, rounded to the nearest (a half up). In units of
+// 1/num of a model pixel every edge is a whole number, so the average is
+// exact.
+QRgb reduced(const ui::Surface& model, ui::scale::Ratio r, int x, int y)
+{
+    const auto overlap = [&](int device, int m) {
+        return std::max(0, std::min((device + 1) * r.den, (m + 1) * r.num) - std::max(device * r.den, m * r.num));
+    };
+    long long red = 0, green = 0, blue = 0, total = 0;
+    // Only the model pixels near it can overlap it.
+    const auto near = [&](int device) { return std::max(0, device * r.den / r.num - 1); };
+    for (int my = near(y); my < std::min(model.height(), near(y) + 4); ++my) {
+        const int h = overlap(y, my);
+        for (int mx = near(x); h > 0 && mx < std::min(model.width(), near(x) + 4); ++mx) {
+            const long long w = 1LL * overlap(x, mx) * h;
+            const QRgb p = model.at(mx, my);
+            red += w * qRed(p);
+            green += w * qGreen(p);
+            blue += w * qBlue(p);
+            total += w;
+        }
+    }
+    const auto nearest = [total](long long sum) { return int((2 * sum + total) / (2 * total)); };
+    return qRgb(nearest(red), nearest(green), nearest(blue));
+}
+
+// Where the X server has the window now, after every request sent to it
+// so far; with no window manager, its position on the screen.
+QPoint serverPosition(const QWindow& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11->connection();
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, xcb_window_t(window.winId())), nullptr);
+    const QPoint at = g ? QPoint(g->x, g->y) : QPoint(-1, -1);
+    std::free(g);
+    return at;
+}
 
 // What the show is doing: its visible screens and running timers.
 QString screenOf(const frmSynlig& f)
@@ -98,7 +146,7 @@ void endedForGood(Rig& rig, int status, const QSignalSpy& ended)
     QCOMPARE(status, 0);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!rig.window.isVisible());
-    QVERIFY(!rig.show.runner.nextDue());
+    QVERIFY(rig.show.runner.ended());
     const ui::Surface last = rig.show.runner.surface();
     rig.advance(70'000);
     QVERIFY(rig.show.runner.surface() == last);
@@ -124,10 +172,31 @@ private slots:
     {
         Rig rig;
         QCOMPARE(rig.window.size(), QSize(444, 263));
-        QCOMPARE(rig.window.windowTitle(), QStringLiteral("Quorvel"));
+        QCOMPARE(rig.window.title(), QStringLiteral("Quorvel"));
         QCOMPARE(rig.window.minimumSize(), rig.window.maximumSize());
         // The icon comes once the first frame is out.
-        QTRY_VERIFY(!rig.window.windowIcon().isNull());
+        rig.onScreen();
+        QTRY_VERIFY(!rig.window.icon().isNull());
+    }
+
+    // Moved by the user (here straight on the display, as no window manager
+    // runs), the window stays where it was put: it centres itself only
+    // when it first learns its frame.
+    void movedWindowStays()
+    {
+        Rig rig;
+        rig.onScreen();
+        // In device pixels, a whole number of logical ones at every scale
+        // tested.
+        const QPoint target = serverPosition(rig.window) + QPoint(-60, 30);
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        const std::uint32_t to[] = {std::uint32_t(target.x()), std::uint32_t(target.y())};
+        xcb_configure_window(x11->connection(), xcb_window_t(rig.window.winId()),
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, to);
+        // Qt has been told of the move, and has let the window know.
+        const qreal dpr = rig.window.devicePixelRatio();
+        QTRY_COMPARE(rig.window.position(), QPoint(qRound(target.x() / dpr), qRound(target.y() / dpr)));
+        QCOMPARE(serverPosition(rig.window), target);
     }
 
     // Tick by tick through the real window: after every kind of repaint the
@@ -167,7 +236,7 @@ private slots:
             }
         }
         const ui::Surface& model = rig.show.runner.surface();
-        const qreal dpr = rig.window.devicePixelRatioF();
+        const qreal dpr = rig.window.devicePixelRatio();
         const ui::scale::Ratio ratio = ui::scale::fromFactor(dpr);
         const QImage whole = rig.onScreen();
         const int top = ui::scale::deviceLength(rig.window.showTop(), ratio);
@@ -182,12 +251,13 @@ private slots:
                         QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is not model pixel %3,%4 at scale %5")
                                              .arg(x).arg(y).arg(x / k).arg(y / k).arg(k)));
         } else {
-            ui::Surface expected(shown.width(), shown.height());
-            ui::scale::present(model, ratio, expected, expected.rect());
             for (int y = 0; y < shown.height(); ++y)
                 for (int x = 0; x < shown.width(); ++x)
-                    if (shown.pixel(x, y) != expected.at(x, y))
-                        QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 differs at scale %3").arg(x).arg(y).arg(dpr)));
+                    if (shown.pixel(x, y) != reduced(model, ratio, x, y))
+                        QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is %3, not the average %4 of the model "
+                                                        "pixels under it at scale %5")
+                                             .arg(x).arg(y).arg(shown.pixel(x, y), 0, 16)
+                                             .arg(reduced(model, ratio, x, y), 0, 16).arg(dpr)));
         }
     }
 
@@ -199,33 +269,60 @@ private slots:
     {
         Rig rig(platform::qt::Window::Frame::DrawnTitleBar);
         QCOMPARE(rig.window.size(), QSize(444, 263 + platform::qt::TitleBar::height));
+        QVERIFY(rig.window.flags() & Qt::FramelessWindowHint);
         const platform::qt::TitleBar& bar = *rig.window.titleBar();
         const ui::PixelRect close = bar.closeControl();
         QCOMPARE(close.x1, 444 - 2);
         // Nothing but the caption colour from the middle of the bar to the
         // close control, where other programs' bars offer more.
         const QImage shown = rig.onScreen();
-        const qreal dpr = rig.window.devicePixelRatioF();
+        const qreal dpr = rig.window.devicePixelRatio();
         for (int y = 0; y < platform::qt::TitleBar::height; ++y)
             for (int x = 444 / 2; x < close.x0 - 1; ++x)
                 if (shown.pixel(int(x * dpr), int(y * dpr)) != 0xFF000080)
                     QFAIL(qPrintable(QStringLiteral("title bar pixel %1,%2 is not the caption colour").arg(x).arg(y)));
         const QPoint onClose((close.x0 + close.x1) / 2, (close.y0 + close.y1) / 2);
-        auto* barWidget = const_cast<platform::qt::TitleBar*>(&bar);
         QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
         // Let go elsewhere: nothing happens.
-        QTest::mousePress(barWidget, Qt::LeftButton, {}, onClose);
-        QTest::mouseMove(barWidget, QPoint(100, 10));
-        QTest::mouseRelease(barWidget, Qt::LeftButton, {}, QPoint(100, 10));
+        QTest::mousePress(&rig.window, Qt::LeftButton, {}, onClose);
+        QTest::mouseMove(&rig.window, QPoint(100, 10));
+        QTest::mouseRelease(&rig.window, Qt::LeftButton, {}, QPoint(100, 10));
         QCOMPARE(ended.count(), 0);
         // "Börja", clicked where it is drawn, starts the scan.
         rig.click(rig.form().Command1(2));
         QVERIFY(rig.form().tmrSpace.enabled());
         rig.advance(5'000);
-        const int status = statusAfter([&] { QTest::mouseClick(barWidget, Qt::LeftButton, {}, onClose); });
+        const int status = statusAfter([&] { QTest::mouseClick(&rig.window, Qt::LeftButton, {}, onClose); });
         QCOMPARE(status, 0);
         QCOMPARE(ended.count(), 1);
-        QVERIFY(!rig.show.runner.nextDue());
+        QVERIFY(rig.show.runner.ended());
+    }
+
+    // The right button clicks nothing: on "Avbryt" or "Stäng" the show goes
+    // on.
+    void rightClicksDoNothing_data()
+    {
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("Avbryt") << false;
+        QTest::newRow("Stäng") << true;
+    }
+
+    void rightClicksDoNothing()
+    {
+        QFETCH(bool, fault);
+        Rig rig;
+        frmSynlig& f = rig.form();
+        if (fault) {
+            rig.click(f.Command1(2));
+            rig.advance(t::deletionEnd);
+            rig.click(f.buttOK);
+        }
+        QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
+        const QString before = screenOf(f);
+        rig.click(fault ? f.Command2 : f.Command1(1), Qt::RightButton);
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(!rig.show.runner.ended());
+        QCOMPARE(screenOf(f), before);
     }
 
     // Every way the show can end, through the real window: the program's
@@ -434,6 +531,9 @@ private slots:
         Rig rig;
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&rig.window);
         QVERIFY(window);
+        QCOMPARE(window, rig.window.accessibleRoot());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quorvel"));
         QStringList names, seen;
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* b = window->child(i);
