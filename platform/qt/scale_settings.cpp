@@ -1,6 +1,8 @@
 #include "platform/qt/scale_settings.h"
 
+#include "core/frmSynlig.h"
 #include "platform/qt/environment.h"
+#include "platform/qt/screen_probe.h"
 
 #include <QByteArray>
 #include <QList>
@@ -41,6 +43,25 @@ double largestOf(const QByteArray& list)
     return largest;
 }
 
+// Whether the window's client area, `factor` device pixels to each of its
+// pixels, fits on the screen.
+bool fits(const ScreenSize& screen, double factor)
+{
+    const ui::Bounds& b = frmSynlig::clientBounds;
+    return std::ceil(b.width / ui::twipsPerPixel * factor) <= screen.width &&
+           std::ceil(b.height / ui::twipsPerPixel * factor) <= screen.height;
+}
+
+// The first of the displays that answers, as Qt will open it.
+std::optional<ScreenSize> screenOf(const Displays& displays)
+{
+    for (const Display& d : displays) {
+        if (auto screen = largestScreen(d))
+            return screen;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool isScaleSetting(const std::string& name)
@@ -48,14 +69,35 @@ bool isScaleSetting(const std::string& name)
     return name == factorName || name == screensName || name == dpiName;
 }
 
-void keepFittingScaleSettings(const Displays&)
+void keepFittingScaleSettings(const Displays& displays)
 {
-    if (qEnvironmentVariableIsSet(factorName) && positive(qgetenv(factorName)) == 0)
+    const double factor = positive(qgetenv(factorName));
+    const double screens = largestOf(qgetenv(screensName));
+    const double dpi = positive(qgetenv(dpiName));
+    if (factor == 0)
         qunsetenv(factorName);
-    if (qEnvironmentVariableIsSet(screensName) && largestOf(qgetenv(screensName)) == 0)
+    if (screens == 0)
         qunsetenv(screensName);
-    if (qEnvironmentVariableIsSet(dpiName) && positive(qgetenv(dpiName)) == 0)
+    if (dpi == 0)
         qunsetenv(dpiName);
+    if (factor == 0 && screens == 0 && dpi == 0)
+        return;
+    const std::optional<ScreenSize> screen = screenOf(displays);
+    if (!screen)
+        return;
+    // The desktop's own scale, which a DPI or a screen's factor replaces,
+    // and the factor then multiplies.
+    double base = screen->scale;
+    if (dpi > 0 && !fits(*screen, dpi / 96))
+        qunsetenv(dpiName);
+    else if (dpi > 0)
+        base = dpi / 96;
+    if (screens > 0 && !fits(*screen, screens))
+        qunsetenv(screensName);
+    else if (screens > 0)
+        base = screens;
+    if (factor > 0 && !fits(*screen, base * factor))
+        qunsetenv(factorName);
 }
 
 } // namespace platform::qt
