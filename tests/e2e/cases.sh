@@ -8,8 +8,9 @@
 # shellcheck source=/dev/null
 source "$FACTS"
 
-# The screen of the cases that need another than e2e.sh's 1024 x 768.
-declare -A SCREEN_OF=([small_screen]=400x300)
+# The screen of the cases that need another than e2e.sh's 1024 x 768 in
+# true colour.
+declare -A SCREEN_OF=([small_screen]=400x300 [eight_bit]=1024x768x8)
 
 # The beeps' allowance is loose on purpose; the benchmark measures the
 # timing, these cases only catch a beep that is missing, extra or clearly
@@ -110,6 +111,210 @@ case_arguments()
     done
     differ=$(compare -metric AE "$WORK/plain.png" "$WORK/with.png" null: 2>&1)
     [[ $differ == 0 ]] || fail "with Qt's options $differ pixels of the window differ"
+}
+
+# expect_one_line NAMED: the program, run to its end with what it said in
+# $WORK/said, exited with status 1 after one line that names NAMED.
+expect_one_line()
+{
+    local status=$1 named=$2 lines
+    lines=$(wc -l <"$WORK/said")
+    note "status $status, said: $(cat "$WORK/said")"
+    ((status == 1)) || fail "status $status, expected 1"
+    ((lines == 1)) || fail "said $lines lines, expected one: $(cat "$WORK/said")"
+    grep -qF -- "$named" "$WORK/said" || fail "the line does not name '$named'"
+}
+
+# A display that refuses the program (as one does to another user's
+# program started with sudo): one line naming it, status 1, however much
+# the X libraries would say.
+case_refused_authorisation()
+{
+    require_tools xauth
+    local cookie status
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    xauth -q -f "$WORK/authority" add ":0" . "$cookie" || fail "xauth could not write a cookie"
+    spawn refusing "$E2E_LIFETIME" Xvfb -displayfd 3 -auth "$WORK/authority" -nolisten tcp 3>"$WORK/refusing"
+    wait_until 20 grep -q '^[0-9]' "$WORK/refusing" || fail "the second Xvfb did not start"
+    local refusing=":$(head -n 1 "$WORK/refusing")"
+    # Proven, not assumed: the display turns a client without the cookie away.
+    ! DISPLAY=$refusing XAUTHORITY=$WORK/none xprop -root >/dev/null 2>&1 ||
+        fail "the display $refusing accepts clients without its cookie"
+    timeout 20 env DISPLAY="$refusing" XAUTHORITY="$WORK/none" "$QUORVEL" >"$WORK/said" 2>&1
+    status=$?
+    expect_one_line "$status" "the X display \"$refusing\""
+}
+
+# An 8-bit screen cannot show the show's colours: one line, status 1.
+case_eight_bit()
+{
+    local status
+    timeout 20 env XDG_RUNTIME_DIR="$WORK" "$QUORVEL" >"$WORK/said" 2>&1
+    status=$?
+    expect_one_line "$status" "the X display \"$DISPLAY\""
+}
+
+# Another client destroys the window (xdotool windowclose): the program
+# ends with status 0 at once rather than living on without a window.
+case_destroyed_by_another_client()
+{
+    start_show 60
+    xdotool windowclose "$WIN" || fail "xdotool could not destroy the window"
+    expect_exit 0 1 "its window was destroyed by another client"
+}
+
+# Scale settings: a factor the window fits the screen at is followed; one
+# that is not positive or would make the window larger than the screen is
+# not, and the window is the desktop's size.
+case_scale_settings()
+{
+    local -a rows=(
+        "QT_SCALE_FACTOR=2|888x526"
+        "QT_SCALE_FACTOR=0|444x263"
+        "QT_SCALE_FACTOR=-1|444x263"
+        "QT_SCALE_FACTOR=100|444x263"
+        "QT_SCALE_FACTOR=1000|444x263"
+        "QT_FONT_DPI=1000|444x263"
+        "QT_SCREEN_SCALE_FACTORS=0|444x263"
+    )
+    local row setting size geometry
+    for row in "${rows[@]}"; do
+        setting=${row%|*} size=${row#*|}
+        mkdir -p -m 700 "$WORK/runtime"
+        spawn quorvel 60 env -u WAYLAND_DISPLAY -u SESSION_MANAGER QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" \
+            "$setting" "$QUORVEL"
+        find_window
+        geometry=$(xwininfo -id "$WIN")
+        geometry="$(awk '/^ *Width:/ { print $2 }' <<<"$geometry")x$(awk '/^ *Height:/ { print $2 }' <<<"$geometry")"
+        note "$setting: a window of $geometry device pixels"
+        [[ $geometry == "$size" ]] || fail "$setting: the window is $geometry, expected $size"
+        wmctrl -c Quorvel
+        expect_exit 0 5 "closing the window"
+    done
+}
+
+# case_untouched SETUP: the program from start to end under strace in a
+# setup users have, where Qt on its own would make or write something:
+#   home_0755       no runtime folder named, none at /run/user, a home
+#                   folder others may read (Qt would make one in TMPDIR)
+#   others_runtime  a runtime folder of another user, as under sudo -E
+#   missing_runtime a runtime folder named that is not there (Qt makes it)
+#   uncached_font   a font of the user's own with no cache yet
+#                   (fontconfig would write one)
+#   qt_variables    Qt's variables set as options: a VNC server, the
+#                   offscreen platform, plugins, logging, input methods,
+#                   styles, Wayland integrations
+# It must start nothing, write nothing, make no path, open none of
+# fontconfig's files, listen nowhere, and say nothing.
+case_untouched()
+{
+    local setup=$1
+    local -a settings=()
+    mkdir -p -m 755 "$WORK/home"
+    case $setup in
+    home_0755) settings=(HOME="$WORK/home") ;;
+    others_runtime)
+        ((EUID == 0)) || skip "making a folder of another user needs root"
+        mkdir -m 700 "$WORK/others"
+        chown 65534:65534 "$WORK/others" || fail "could not give the folder to another user"
+        settings=(HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/others")
+        ;;
+    missing_runtime) settings=(HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/missing/runtime") ;;
+    uncached_font)
+        mkdir -p "$WORK/home/.local/share/fonts"
+        cp /usr/share/wine/fonts/ms_sans_serif.ttf "$WORK/home/.local/share/fonts/own.ttf" ||
+            fail "no font to put in the home folder"
+        settings=(HOME="$WORK/home")
+        ;;
+    qt_variables)
+        mkdir -p -m 700 "$WORK/runtime"
+        settings=(HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" "QT_QPA_PLATFORM=vnc:port=5977"
+            QT_QPA_PLATFORMTHEME=gtk3 QT_PLUGIN_PATH="$WORK/plugins" QT_QPA_PLATFORM_PLUGIN_PATH="$WORK/plugins"
+            QT_QPA_GENERIC_PLUGINS=evdevkeyboard,evdevmouse,tuiotouch QT_IM_MODULE=ibus "QT_LOGGING_RULES=*=true"
+            QT_DEBUG_PLUGINS=1 QT_FATAL_WARNINGS=1 QT_STYLE_OVERRIDE=fusion QT_WAYLAND_SHELL_INTEGRATION=ivi-shell
+            QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=xcomposite-egl QT_XCB_GL_INTEGRATION=xcb_egl QT_ACCESSIBILITY=1)
+        ;;
+    *) fail "no such setup: $setup" ;;
+    esac
+    require_tools strace
+    start_traced_program 60 "${settings[@]}"
+    find_window
+    TRACED_PID=$(program_pid)
+    expect_button Börja "${BEGIN_BUTTON[@]}"
+    wmctrl -c Quorvel
+    expect_traced_exit 0 5 "closing the window"
+
+    local broken
+    broken=$(touched)
+    [[ -z $broken ]] || fail "$setup: the program touched what it must not:"$'\n'"$broken"
+    [[ -z $(ls -A "$WORK/tmp") ]] || fail "$setup: the program left in TMPDIR: $(ls -A "$WORK/tmp")"
+    [[ ! -e $WORK/missing ]] || fail "$setup: the program made $WORK/missing"
+    [[ ! -e $WORK/home/.cache ]] || fail "$setup: the program made a cache in the home folder"
+    [[ ! -s $WORK/quorvel.log ]] || fail "$setup: the program said: $(head -c 2000 "$WORK/quorvel.log")"
+    note "$setup: $(wc -l <"$WORK/trace") calls traced, none that touch anything"
+}
+
+# sleep_until TIME: until the monotonic clock reads TIME.
+sleep_until()
+{
+    local left
+    left=$(calc "$1 - $(now)") || return 0
+    calc "$left > 0" >/dev/null && sleep "$left"
+}
+
+# case_close_before_bell HOW [stopped]: a close asked for just before the
+# first beep's tick, by SIGTERM ("signal") or as the window manager asks
+# ("window_manager"), wins over the tick: no bell after the request
+# reached the program. Stopped, the program is held (SIGSTOP) from a
+# second before that tick until past it, asked to close meanwhile, then
+# let go.
+case_close_before_bell()
+{
+    local how=$1 stopped=${2:-}
+    [[ $how == signal || $how == window_manager ]] || fail "no such way to close: $how"
+    start_bell_listener
+    start_show 100
+    local pid
+    pid=$(program_pid)
+    click_timed "${BEGIN_AT[@]}"
+    # The tick falls due between these two moments.
+    local due_from due_by
+    due_from=$(calc "$CLICK_BEFORE + ${BELLS_AT[0]}")
+    due_by=$(calc "$CLICK_AFTER + ${BELLS_AT[0]}")
+    ask() { if [[ $how == signal ]]; then kill -TERM "$pid"; else "$BELL_LISTENER" --close "$WIN"; fi; }
+
+    local before after
+    if [[ $stopped == stopped ]]; then
+        sleep_until "$(calc "$due_from - 1")"
+        kill -STOP "$pid"
+        wait_until 5 eval '[[ $(awk "{ print \$3 }" /proc/$pid/stat) == T ]]' || fail "the program did not stop"
+        sleep_until "$(calc "$due_by + 0.3")"
+        ask || fail "could not ask the program to close"
+        kill -CONT "$pid"
+        expect_exit 0 5 "a close asked for while it was stopped past the tick"
+        sleep 0.5
+        (($(bell_count) == 0)) || fail "the tick beeped after the close: bells at $(bell_times | tr '\n' ' ')"
+        note "held past the tick and asked to close: no bell"
+        return 0
+    fi
+    sleep_until "$(calc "$due_from - 0.005")"
+    before=$(now)
+    ask || fail "could not ask the program to close"
+    after=$(now)
+    expect_exit 0 5 "a close asked for just before the tick"
+    sleep 0.5
+    if calc "$after < $due_from" >/dev/null; then
+        (($(bell_count) == 0)) || fail "the close reached the program $(calc "$due_from - $after") s before the tick" \
+            "was due, and the tick beeped all the same"
+        note "asked to close $(calc "$due_from - $after") s before the tick: no bell"
+    else
+        # The request went out late; a bell rung before it is no fault.
+        local bell
+        for bell in $(bell_times); do
+            calc "$bell < $before" >/dev/null || fail "a bell at $bell, after the close asked for at $before"
+        done
+        note "the request went out $(calc "$before - $due_from") s after the tick fell due: nothing to judge"
+    fi
 }
 
 # A display that cannot be opened, or none named: one line, status 1.

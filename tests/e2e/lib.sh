@@ -17,15 +17,18 @@ start_program()
         XDG_RUNTIME_DIR="$WORK/runtime" "$QUORVEL" "$@"
 }
 
-# start_traced_program SECONDS: the program under strace, on a desktop with
-# no session bus and no runtime folder named, TMPDIR an empty folder of its
-# own; the calls that change anything outside the program, start a process
-# or connect anywhere are logged to $WORK/trace.
+# start_traced_program SECONDS [SETTING...]: the program under strace, on a
+# desktop with no session bus and no runtime folder named, TMPDIR an empty
+# folder of its own, and the settings (NAME=VALUE, or -u NAME) on top; the
+# calls that change anything outside the program, start a process or
+# connect anywhere, and every file opened, are logged to $WORK/trace.
 start_traced_program()
 {
+    local seconds=$1
+    shift
     mkdir -p "$WORK/tmp"
-    spawn quorvel "$1" env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS \
-        QT_QPA_PLATFORM=xcb TMPDIR="$WORK/tmp" \
+    spawn quorvel "$seconds" env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS \
+        QT_QPA_PLATFORM=xcb TMPDIR="$WORK/tmp" "$@" \
         strace -f -z -q -o "$WORK/trace" -e trace=%process,%file,connect,bind,listen "$QUORVEL"
 }
 
@@ -74,14 +77,17 @@ program_pid()
 
 # touched: the traced calls that broke the program's promise, one a line:
 # a process started, a file opened for writing, a path made, renamed,
-# removed or changed, a connection to anything but this display, a socket
-# bound or listened on. Each was successful: the trace holds no failed call.
+# removed or changed, a file of fontconfig's (its configuration, its caches,
+# the fonts it lists) opened at all, a connection to anything but this
+# display, a socket bound or listened on. Each was successful: the trace
+# holds no failed call.
 touched()
 {
     awk -v display="${DISPLAY#:}" '
         { call = $2; sub(/\(.*/, "", call) }
         call ~ /^exec/ { if (++execs > 1) print; next }
         call ~ /^(fork|vfork)$/ || (call ~ /^clone/ && $0 !~ /CLONE_THREAD/) { print; next }
+        call ~ /^(open|openat|openat2|creat)$/ && $0 ~ /(fontconfig|\/fonts)[^"]*"/ && $0 !~ /\.so[.0-9]*"/ { print; next }
         call ~ /^(open|openat|openat2|creat)$/ { if (call == "creat" || $0 ~ /O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)/) print; next }
         call ~ /^(mkdir|mkdirat|mknod|mknodat|link|linkat|symlink|symlinkat|rename|renameat|renameat2|unlink|unlinkat|rmdir|chmod|fchmodat|chown|lchown|fchownat|truncate|utime|utimes|utimensat|futimesat|setxattr|lsetxattr|removexattr|lremovexattr)$/ { print; next }
         call == "connect" { if ($0 !~ ("sun_path=@?\"/tmp/.X11-unix/X" display "\"")) print; next }

@@ -109,12 +109,15 @@ wait_until()
     done
 }
 
-# start_display [WIDTHxHEIGHT]: a private display, 1024x768 unless told.
+# start_display [WIDTHxHEIGHT[xDEPTH]] [ARGUMENT...]: a private display,
+# 1024x768 in true colour unless told, with Xvfb's further arguments.
 # -displayfd lets the server pick a free number and tell us once it accepts
 # connections, so parallel runs never share one.
 start_display()
 {
-    spawn xvfb "$E2E_LIFETIME" Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$WORK/display"
+    local screen=${1:-1024x768}
+    [[ $screen == *x*x* ]] || screen+=x24
+    spawn xvfb "$E2E_LIFETIME" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "${@:2}" 3>"$WORK/display"
     wait_until 20 grep -q '^[0-9]' "$WORK/display" ||
         fail "Xvfb did not start: $(tail -n 5 "$WORK/xvfb.log")"
     DISPLAY=":$(head -n 1 "$WORK/display")"
