@@ -238,27 +238,28 @@ private slots:
         const ui::Surface& model = rig.show.runner.surface();
         const qreal dpr = rig.window.devicePixelRatio();
         const ui::scale::Ratio ratio = ui::scale::fromFactor(dpr);
-        const QImage whole = rig.onScreen();
         const int top = ui::scale::deviceLength(rig.window.showTop(), ratio);
-        QCOMPARE(whole.height(), top + ui::scale::deviceLength(263, ratio));
-        const QImage shown = whole.copy(0, top, whole.width(), whole.height() - top);
-        QCOMPARE(shown.size(), QSize(ui::scale::deviceLength(444, ratio), ui::scale::deviceLength(263, ratio)));
-        if (ratio.den == 1) {
-            const int k = ratio.num;
+        // The first difference between the screen and the model, or none.
+        const auto difference = [&](const QImage& whole) -> QString {
+            if (whole.height() != top + ui::scale::deviceLength(263, ratio) ||
+                whole.width() != ui::scale::deviceLength(444, ratio))
+                return QStringLiteral("the window is %1 x %2 device pixels").arg(whole.width()).arg(whole.height() - top);
+            const QImage shown = whole.copy(0, top, whole.width(), whole.height() - top);
             for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    if (shown.pixel(x, y) != model.at(x / k, y / k))
-                        QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is not model pixel %3,%4 at scale %5")
-                                             .arg(x).arg(y).arg(x / k).arg(y / k).arg(k)));
-        } else {
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    if (shown.pixel(x, y) != reduced(model, ratio, x, y))
-                        QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is %3, not the average %4 of the model "
-                                                        "pixels under it at scale %5")
-                                             .arg(x).arg(y).arg(shown.pixel(x, y), 0, 16)
-                                             .arg(reduced(model, ratio, x, y), 0, 16).arg(dpr)));
-        }
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (ratio.den == 1 && shown.pixel(x, y) != model.at(x / ratio.num, y / ratio.num))
+                        return QStringLiteral("device pixel %1,%2 is not model pixel %3,%4 at scale %5")
+                            .arg(x).arg(y).arg(x / ratio.num).arg(y / ratio.num).arg(ratio.num);
+                    if (ratio.den != 1 && shown.pixel(x, y) != reduced(model, ratio, x, y))
+                        return QStringLiteral("device pixel %1,%2 is %3, not the average %4 of the model pixels "
+                                              "under it at scale %5")
+                            .arg(x).arg(y).arg(shown.pixel(x, y), 0, 16).arg(reduced(model, ratio, x, y), 0, 16).arg(dpr);
+                }
+            return {};
+        };
+        // On a busy machine the display may not have the last frame yet.
+        QString differs;
+        QTRY_VERIFY2_WITH_TIMEOUT((differs = difference(rig.onScreen())).isEmpty(), qPrintable(differs), 10000);
     }
 
     // Where the desktop leaves the title bar to the program (Wayland), the

@@ -281,7 +281,15 @@ case_close_before_bell()
     local due_from due_by
     due_from=$(calc "$CLICK_BEFORE + ${BELLS_AT[0]}")
     due_by=$(calc "$CLICK_AFTER + ${BELLS_AT[0]}")
-    ask() { if [[ $how == signal ]]; then kill -TERM "$pid"; else "$BELL_LISTENER" --close "$WIN"; fi; }
+    # ask [--at TIME]: the request, and the times around it in ASKED.
+    ask()
+    {
+        local -a said
+        read -r -a said < <("$BELL_LISTENER" "$@" "$([[ $how == signal ]] && echo --terminate || echo --close)" \
+            "$([[ $how == signal ]] && echo "$pid" || echo "$WIN")") || return 1
+        [[ ${said[0]:-} == asked ]] || return 1
+        ASKED=("${said[1]}" "${said[2]}")
+    }
 
     local before after
     if [[ $stopped == stopped ]]; then
@@ -297,10 +305,8 @@ case_close_before_bell()
         note "held past the tick and asked to close: no bell"
         return 0
     fi
-    sleep_until "$(calc "$due_from - 0.005")"
-    before=$(now)
-    ask || fail "could not ask the program to close"
-    after=$(now)
+    ask --at "$(calc "$due_from - 0.005")" || fail "could not ask the program to close"
+    before=${ASKED[0]} after=${ASKED[1]}
     expect_exit 0 5 "a close asked for just before the tick"
     sleep 0.5
     if calc "$after < $due_from" >/dev/null; then
@@ -318,28 +324,30 @@ case_close_before_bell()
 }
 
 # A display that cannot be opened, or none named: one line, status 1.
+# The display numbers are far above those servers take, and each is proven
+# unreachable by connecting to it: an X server in another mount namespace
+# (a container, a chroot) leaves no socket or lock file here to see.
 case_unreachable_display()
 {
-    local free=0
-    while [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]]; do
+    local free=$((5000 + RANDOM % 1000))
+    while DISPLAY=:$free timeout 5 xprop -root >/dev/null 2>&1; do
         ((free++))
     done
     local -a rows=(
-        "DISPLAY=:$free|:$free"
+        "DISPLAY=:$free|the X display \":$free\""
         "DISPLAY=|no display"
-        "WAYLAND_DISPLAY=quorvel-none XDG_RUNTIME_DIR=$WORK|quorvel-none"
+        "WAYLAND_DISPLAY=quorvel-none XDG_RUNTIME_DIR=$WORK|the Wayland display \"quorvel-none\""
+        "QT_QPA_PLATFORM=wayland DISPLAY=$DISPLAY XDG_RUNTIME_DIR=$WORK|the Wayland display \"wayland-0\""
     )
-    local row settings named status lines
+    [[ ! -e $WORK/quorvel-none && ! -e $WORK/wayland-0 ]] || fail "a Wayland socket is in $WORK"
+    local row settings named status
     for row in "${rows[@]}"; do
         settings=${row%|*} named=${row#*|}
         # shellcheck disable=SC2086 # the settings are words on purpose
         timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $settings "$QUORVEL" >"$WORK/said" 2>&1
         status=$?
-        lines=$(wc -l <"$WORK/said")
-        note "$settings: status $status, said: $(cat "$WORK/said")"
-        ((status == 1)) || fail "$settings: status $status, expected 1"
-        ((lines == 1)) || fail "$settings: said $lines lines, expected one"
-        grep -qF -- "$named" "$WORK/said" || fail "$settings: the line does not name '$named'"
+        note "$settings"
+        expect_one_line "$status" "$named"
     done
 }
 
