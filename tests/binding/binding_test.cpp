@@ -25,6 +25,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -324,6 +325,54 @@ private slots:
         QCOMPARE(ended.count(), 0);
         QVERIFY(!rig.show.runner.ended());
         QCOMPARE(screenOf(f), before);
+    }
+
+    // A close that has reached the program before a tick falls due wins
+    // over it, however late the program gets round to the tick: the close
+    // is made here, then the alarm goes off for the beep's tick before the
+    // event loop has run. No tick runs after the close.
+    void closeBeforeTickWins_data()
+    {
+        QTest::addColumn<bool>("signal");
+        QTest::newRow("SIGTERM") << true;
+        QTest::newRow("the window manager's close") << false;
+    }
+
+    void closeBeforeTickWins()
+    {
+        QFETCH(bool, signal);
+        Rig rig;
+        rig.onScreen();
+        rig.click(rig.form().Command1(2));
+        rig.advance(t::beeps[0] - 1);
+        const std::uint64_t ticks = rig.show.runner.ticks();
+        if (signal) {
+            std::raise(SIGTERM);
+        } else {
+            // From another client, as a window manager sends it; once the
+            // round trip is back the server has passed it on.
+            xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+            const auto atom = [other](const char* name) {
+                xcb_intern_atom_reply_t* r =
+                    xcb_intern_atom_reply(other, xcb_intern_atom(other, 0, std::strlen(name), name), nullptr);
+                const xcb_atom_t a = r ? r->atom : XCB_NONE;
+                std::free(r);
+                return a;
+            };
+            xcb_client_message_event_t close{};
+            close.response_type = XCB_CLIENT_MESSAGE;
+            close.format = 32;
+            close.window = xcb_window_t(rig.window.winId());
+            close.type = atom("WM_PROTOCOLS");
+            close.data.data32[0] = atom("WM_DELETE_WINDOW");
+            xcb_send_event(other, 0, close.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+            std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+            xcb_disconnect(other);
+        }
+        QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
+        rig.advance(10);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(rig.show.runner.ticks(), ticks);
     }
 
     // Every way the show can end, through the real window: the program's
