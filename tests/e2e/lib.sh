@@ -27,8 +27,10 @@ start_traced_program()
     local seconds=$1
     shift
     mkdir -p "$WORK/tmp"
+    # In a sanitizer build: LeakSanitizer cannot work under a tracer, and
+    # fails the program if asked to; the other checks stay.
     spawn quorvel "$seconds" env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS \
-        QT_QPA_PLATFORM=xcb TMPDIR="$WORK/tmp" "$@" \
+        QT_QPA_PLATFORM=xcb TMPDIR="$WORK/tmp" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@" \
         strace -f -z -q -o "$WORK/trace" -e trace=%process,%file,connect,bind,listen "$QUORVEL"
 }
 
