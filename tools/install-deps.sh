@@ -15,7 +15,7 @@ if [[ "${1:-}" == test ]]; then
   packages+=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev
              python3 procps time
              dpkg-dev lintian desktop-file-utils appstream man-db python3-pil
-             strace dbus-x11 weston stress-ng
+             strace dbus-x11 weston stress-ng at-spi2-core gir1.2-atspi-2.0 python3-gi
              "${windows[@]}" wine wine64 icoutils unzip)
 fi
 

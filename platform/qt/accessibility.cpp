@@ -61,10 +61,15 @@ public:
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
+    // The press waits for the event loop, so the screen reader has its
+    // answer before a press that ends the show ends the program.
     void doAction(const QString& name) override
     {
-        if (name == pressAction())
-            window_.press(button_);
+        if (name != pressAction())
+            return;
+        Window* window = &window_;
+        const Button* button = &button_;
+        QMetaObject::invokeMethod(window, [window, button] { window->press(*button); }, Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

@@ -145,6 +145,30 @@ case_refused_authorisation()
     expect_one_line "$status" "the X display \"$refusing\""
 }
 
+# A screen reader on the desktop's accessibility bus (a session bus of the
+# case's own, which starts that bus on demand) finds the program's push
+# buttons by their captions, those on the start screen showing, and its
+# press action clicks them: "Avbryt" ends the show.
+case_screen_reader()
+{
+    require_tools dbus-daemon /usr/libexec/at-spi-bus-launcher
+    spawn bus "$E2E_LIFETIME" dbus-daemon --session --nofork --print-address=1
+    wait_until 10 grep -q '^unix:' "$WORK/bus.log" || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus.log")
+    export DBUS_SESSION_BUS_ADDRESS
+    local reader=$here/screen_reader.py
+    wait_until 10 "$reader" enable || fail "the accessibility bus did not start"
+    start_show 60
+    local heard expected
+    read_buttons() { heard=$("$reader" buttons 2>/dev/null); }
+    wait_until 20 read_buttons || fail "no push buttons of the program on the accessibility bus"
+    expected=$(printf '%s\t%s\n' Börja showing Avbryt showing OK hidden Stäng hidden "Information >>" hidden X hidden)
+    [[ $heard == "$expected" ]] || fail "the screen reader heard:"$'\n'"$heard"$'\n'"expected:"$'\n'"$expected"
+    note "the screen reader hears: $(tr '\t\n' ': ' <<<"$heard")"
+    "$reader" press Avbryt || fail "the screen reader could not press \"Avbryt\""
+    expect_exit 0 5 "a screen reader pressed \"Avbryt\""
+}
+
 # An 8-bit screen cannot show the show's colours: one line, status 1.
 case_eight_bit()
 {
