@@ -134,9 +134,10 @@ case_refused_authorisation()
     local cookie status
     cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
     xauth -q -f "$WORK/authority" add ":0" . "$cookie" || fail "xauth could not write a cookie"
-    spawn refusing "$E2E_LIFETIME" Xvfb -displayfd 3 -auth "$WORK/authority" -nolisten tcp 3>"$WORK/refusing"
-    wait_until 20 grep -q '^[0-9]' "$WORK/refusing" || fail "the second Xvfb did not start"
-    local refusing=":$(head -n 1 "$WORK/refusing")"
+    local own=$DISPLAY
+    start_display 1024x768 -auth "$WORK/authority"
+    local refusing=$DISPLAY
+    DISPLAY=$own
     # Proven, not assumed: the display turns a client without the cookie away.
     ! DISPLAY=$refusing XAUTHORITY=$WORK/none xprop -root >/dev/null 2>&1 ||
         fail "the display $refusing accepts clients without its cookie"
@@ -353,8 +354,9 @@ case_close_before_bell()
 # (a container, a chroot) leaves no socket or lock file here to see.
 case_unreachable_display()
 {
-    local free=$((5000 + RANDOM % 1000))
-    while DISPLAY=:$free timeout 5 xprop -root >/dev/null 2>&1; do
+    # Above the numbers start_display draws from.
+    local free=$((6000 + RANDOM % 1000))
+    while reachable ":$free"; do
         ((free++))
     done
     local -a rows=(
