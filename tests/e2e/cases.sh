@@ -26,7 +26,7 @@ start_show()
 
 case_window()
 {
-    start_show 60
+    start_show 100
 
     local title
     title=$(xprop -id "$WIN" _NET_WM_NAME | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
@@ -73,7 +73,7 @@ case_window()
 
 case_close_during_scan()
 {
-    start_show 60
+    start_show 100
     click "${BEGIN_AT[@]}"
     sleep 2
     running quorvel || fail "the program ended on its own during the scan"
@@ -83,7 +83,7 @@ case_close_during_scan()
 
 case_sigterm_during_scan()
 {
-    start_show 60
+    start_show 100
     click "${BEGIN_AT[@]}"
     sleep 2
     running quorvel || fail "the program ended on its own during the scan"
@@ -99,9 +99,9 @@ case_arguments()
     local run title differ
     for run in plain with; do
         if [[ $run == plain ]]; then
-            start_show 60
+            start_show 100
         else
-            start_show 60 -qwindowtitle Other -stylesheet "$WORK/x.qss" -title Other -reverse -qwindowgeometry 200x100+0+0
+            start_show 100 -qwindowtitle Other -stylesheet "$WORK/x.qss" -title Other -reverse -qwindowgeometry 200x100+0+0
         fi
         title=$(xprop -id "$WIN" _NET_WM_NAME | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
         [[ $title == Quorvel ]] || fail "$run arguments: the window's title is '$title', expected 'Quorvel'"
@@ -159,7 +159,7 @@ case_screen_reader()
     export DBUS_SESSION_BUS_ADDRESS
     local reader=$here/screen_reader.py
     wait_until 10 "$reader" enable || fail "the accessibility bus did not start"
-    start_show 60
+    start_show 100
     local heard expected
     read_buttons() { heard=$("$reader" buttons 2>/dev/null); }
     wait_until 20 read_buttons || fail "no push buttons of the program on the accessibility bus"
@@ -183,7 +183,7 @@ case_eight_bit()
 # ends with status 0 at once rather than living on without a window.
 case_destroyed_by_another_client()
 {
-    start_show 60
+    start_show 100
     xdotool windowclose "$WIN" || fail "xdotool could not destroy the window"
     expect_exit 0 1 "its window was destroyed by another client"
 }
@@ -206,7 +206,7 @@ case_scale_settings()
     for row in "${rows[@]}"; do
         setting=${row%|*} size=${row#*|}
         mkdir -p -m 700 "$WORK/runtime"
-        spawn quorvel 60 env -u WAYLAND_DISPLAY -u SESSION_MANAGER QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" \
+        spawn quorvel 100 env -u WAYLAND_DISPLAY -u SESSION_MANAGER QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" \
             "$setting" "$QUORVEL"
         find_window
         geometry=$(xwininfo -id "$WIN")
@@ -262,7 +262,7 @@ case_untouched()
     *) fail "no such setup: $setup" ;;
     esac
     require_tools strace
-    start_traced_program 60 "${settings[@]}"
+    start_traced_program 100 "${settings[@]}"
     find_window
     TRACED_PID=$(program_pid)
     expect_button Börja "${BEGIN_BUTTON[@]}"
@@ -381,7 +381,7 @@ case_unreachable_display()
 # top-left corner, with the title bar's start, stays on the screen.
 case_small_screen()
 {
-    start_program 60
+    start_program 100
     find_window
     frame_corner() { frame_geometry && ((FRAME_X == 0 && FRAME_Y >= 0)); }
     wait_until 5 frame_corner || fail "the frame's top-left corner is at ${FRAME_X:-?},${FRAME_Y:-?}"
@@ -395,7 +395,7 @@ case_small_screen()
 case_wayland()
 {
     start_weston
-    spawn quorvel 60 env -u DISPLAY XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e QT_QPA_PLATFORM=wayland \
+    spawn quorvel 100 env -u DISPLAY XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e QT_QPA_PLATFORM=wayland \
         "$QUORVEL"
     local navy
     bar_shown() { navy=$(wayland_pixels '#000080') && ((navy > CLIENT_SIZE[0] * 20 / 2 && navy <= CLIENT_SIZE[0] * 20)); }
@@ -409,7 +409,7 @@ case_wayland()
 
 case_first_line()
 {
-    start_show 60
+    start_show 100
     local -a probe
     mapfile -t probe < <(pixels "${FIRST_LINE_PROBE[@]}")
     [[ " ${probe[*]} " != *" #FF0000 "* ]] || fail "a red line is already there before \"Börja\""

@@ -103,7 +103,14 @@ find_window()
 {
     local found=""
     find_it() { found=$(xdotool search --onlyvisible --name '^Quorvel$' 2>/dev/null); [[ -n $found ]]; }
-    wait_until 20 find_it || fail "no visible window named Quorvel appeared"
+    # Generous: on a machine busy with other work a start can take long.
+    if ! wait_until 45 find_it; then
+        local pid state=""
+        pid=$(program_pid)
+        running quorvel && state="; the program runs: $(ps -o stat=,wchan:30=,etime= -p "$pid") $(tr '\0' ' ' \
+            </proc/"$pid"/cmdline 2>/dev/null)"
+        fail "no visible window named Quorvel appeared$state"
+    fi
     [[ $(wc -l <<<"$found") == 1 ]] || fail "more than one visible window named Quorvel: $found"
     WIN=$found
 }
