@@ -15,6 +15,7 @@ constexpr const char* fileOf(ui::Picture picture)
     case ui::Picture::OldInstaller: return "installer-old.gif";
     case ui::Picture::Congratulation: return "congratulation.jpg";
     case ui::Picture::FaultBox: return "faultbox.gif";
+    case ui::Picture::SmallIcon: return "icon/16.png";
     case ui::Picture::None: break;
     }
     return nullptr;

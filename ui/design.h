@@ -16,8 +16,9 @@ namespace ui {
 enum class Border { None, Sunken };
 enum class Align { Left, Centre };
 
-// The pictures the show can display; the binding knows where each one is kept.
-enum class Picture { None, Banner, DiskTool, NewInstaller, OldInstaller, Congratulation, FaultBox };
+// The pictures the show can display, and the window's small icon that a
+// frame drawn by the show carries; the binding knows where each one is kept.
+enum class Picture { None, Banner, DiskTool, NewInstaller, OldInstaller, Congratulation, FaultBox, SmallIcon };
 
 struct PanelDesign {
     Colour background = colours::buttonFace;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/frmSynlig.h"
 #include "screens/timeline.h"
 
 #include <chrono>
@@ -42,13 +43,16 @@ inline constexpr StagePlan plannedStages[] = {
 // The stage a timer's ticks belong to, if any.
 std::optional<int> stageOfTimer(std::string_view timer);
 
+// How many ticks the show has had, read off the window's variables: each
+// step of a stage is a tick, and so is each hand-over.
+int ticksDelivered(const frmSynlig& form);
+
 // One delivered tick. Times count from the click on "Börja".
 struct TickSample {
     int stage = 0;
     Nanos at{0};        // when the handler was entered
-    Nanos handler{0};   // how long the handler ran
-    Nanos repaint{0};   // the repaints that followed it, before the next tick
-    Nanos cpu{0};       // the thread's CPU time in both: the wall time less any preemption
+    Nanos handler{0};   // how long the handler ran, the repaint and flush included
+    Nanos cpu{0};       // the thread's CPU time in it: the wall time less any preemption
     std::int64_t area = 0; // pixels of the window the tick changed
 };
 
@@ -70,7 +74,7 @@ struct StageResult {
     double errorPercent = 0;
     Spread intervalMs;
     Nanos drift{0};        // measured end minus nominal end, both from the click
-    Spread costMs;         // handler plus repaint
+    Spread costMs;         // the handler, its repaint included
     Spread costCpuMs;      // the same in CPU time
     Spread areaPx;
 };

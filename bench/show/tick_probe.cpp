@@ -59,14 +59,15 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
     // The window's wake-up: its only QTimer.
     if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched)) {
         const std::optional<int> stage = runningStage();
-        const std::uint64_t ticksBefore = runner_.ticks();
+        const int ticksBefore = ticksDelivered(form_);
         const ui::Surface before = runner_.surface();
         const auto entered = Clock::now();
         const Nanos cpuEntered = threadCpu();
         watched->event(event);
         const Nanos cpuUsed = threadCpu() - cpuEntered;
         const auto left = Clock::now();
-        if (stage && runner_.ticks() > ticksBefore) {
+        const int ticksAfter = ticksDelivered(form_);
+        if (stage && ticksAfter > ticksBefore) {
             TickSample sample;
             sample.stage = *stage;
             sample.at = entered - start_;
@@ -76,7 +77,7 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
             ticks_.push_back(sample);
             // Ticks made up after a stall came at the same moment, and cost
             // nothing beyond the first's.
-            for (std::uint64_t t = ticksBefore + 1; t < runner_.ticks(); ++t) {
+            for (int t = ticksBefore + 1; t < ticksAfter; ++t) {
                 TickSample madeUp = sample;
                 madeUp.handler = madeUp.cpu = Nanos(0);
                 madeUp.area = 0;
@@ -85,17 +86,6 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
             if (afterTick)
                 afterTick();
         }
-        return true;
-    }
-    if (ticks_.empty())
-        return false;
-    TickSample& last = ticks_.back();
-    if (event->type() == QEvent::UpdateRequest && watched->isWindowType()) {
-        const auto begun = Clock::now();
-        const Nanos cpuBegun = threadCpu();
-        watched->event(event);
-        last.cpu += threadCpu() - cpuBegun;
-        last.repaint += Clock::now() - begun;
         return true;
     }
     return false;

@@ -19,11 +19,11 @@ namespace bench {
 
 // Watches the real window from the application's event filter. The window
 // wakes for each tick through its one precise Qt timer: the probe delivers
-// that timer event itself, timing the tick's handler and the model's paint
-// of what it changed, and notes which stage the tick belonged to (the timer
-// enabled when it came), and counts the pixels of the window the tick
-// changed. It delivers the window's UpdateRequest itself too, timing the
-// repaint and flush to the screen, charging it to the tick before it.
+// that timer event itself, timing the tick's handler, the model's paint of
+// what it changed and the window's repaint and flush to the screen (the
+// window presents at once), notes which stage the tick belonged to (the
+// timer enabled when it came), and counts the pixels of the window the
+// tick changed.
 class TickProbe final : public QObject {
 public:
     using Clock = std::chrono::steady_clock;

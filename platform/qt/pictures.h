@@ -21,7 +21,7 @@ public:
     const Surface& picture(Picture which) override;
 
 private:
-    std::array<std::optional<Surface>, 7> decoded_;
+    std::array<std::optional<Surface>, 8> decoded_;
 };
 
 // Any image file as a surface; empty if it cannot be read.

@@ -38,8 +38,8 @@ private:
     void decodeAll();
 
     HMODULE module_;
-    std::array<Surface, 7> decoded_;
-    std::array<bool, 7> done_{};
+    std::array<Surface, 8> decoded_;
+    std::array<bool, 8> done_{};
     std::mutex mutex_;
     std::condition_variable decodedOne_;
     std::thread decoder_;

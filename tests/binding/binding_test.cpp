@@ -345,7 +345,8 @@ private slots:
         rig.onScreen();
         rig.click(rig.form().Command1(2));
         rig.advance(t::beeps[0] - 1);
-        const std::uint64_t ticks = rig.show.runner.ticks();
+        // The beep's tick ends the installation; the screen after it differs.
+        const QString before = screenOf(rig.form());
         if (signal) {
             std::raise(SIGTERM);
         } else {
@@ -372,7 +373,7 @@ private slots:
         QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
         rig.advance(10);
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(rig.show.runner.ticks(), ticks);
+        QCOMPARE(screenOf(rig.form()), before);
     }
 
     // Every way the show can end, through the real window: the program's
