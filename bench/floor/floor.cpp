@@ -1,7 +1,8 @@
 // The floor the program's start-up and memory are compared with: the least
 // a Qt Gui program does to show one window of the show's size and fill it
-// once through a backing store, with no session bus to reach, as the
-// program is built.
+// once through a backing store, with no session bus to reach and, on
+// Wayland, no decoration of Qt's (which would load OpenGL), as the program
+// is set up and built.
 
 #include <QBackingStore>
 #include <QExposeEvent>
@@ -37,6 +38,7 @@ private:
 int main(int argc, char** argv)
 {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     QGuiApplication app(argc, argv);
     Floor window;
     window.setTitle(QStringLiteral("Floor"));
