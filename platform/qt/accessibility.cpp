@@ -40,7 +40,8 @@ public:
     QRect rect() const override
     {
         const PixelRect r = onWindow(button_);
-        return {window_.mapToGlobal(QPoint(r.x0, r.y0 + window_.showTop())), QSize(r.width(), r.height())};
+        const Position origin = runner_.clientOrigin();
+        return {window_.mapToGlobal(QPoint(r.x0 + origin.x, r.y0 + origin.y)), QSize(r.width(), r.height())};
     }
 
     QAccessible::Role role() const override { return QAccessible::Button; }

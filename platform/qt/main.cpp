@@ -31,7 +31,11 @@ int main(int, char** argv)
     platform::qt::Pictures pictures;
     platform::qt::TimerAlarm alarm;
     platform::qt::Window window(pictures, alarm, termination);
-    core::Show show(window, pictures);
+    // Where the desktop leaves the frame to each program, the runner draws
+    // the classic one.
+    const bool framedByDesktop = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    core::Show show(window, pictures, core::clockSeed,
+                    framedByDesktop ? ui::Decoration::WindowSystem : ui::Decoration::Classic);
     QObject::connect(&alarm, &platform::qt::TimerAlarm::wentOff, &window, &platform::qt::Window::wake);
     termination.onRequest(window, [&window] { window.close(); });
     window.start(show.runner, frmSynlig::caption);

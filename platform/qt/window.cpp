@@ -60,19 +60,13 @@ Key toModel(const QKeyEvent& e)
     }
 }
 
-bool drawsTitleBar(Window::Frame frame)
+// Where the window manager draws the frame, it is told to offer nothing
+// but the close control. Where the runner draws it nothing else may: Qt's
+// Widgets drop the frameless hint when other hints come with it, and Qt's
+// own Wayland decoration would stand above the runner's.
+Qt::WindowFlags flagsFor(bool framedByRunner)
 {
-    return frame == Window::Frame::DrawnTitleBar ||
-           (frame == Window::Frame::ForPlatform && QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
-}
-
-// On X11 the window manager draws the frame, told to offer nothing but the
-// close control. Where the window draws its own title bar nothing else may
-// draw one: Qt's Widgets drop the frameless hint when other hints come
-// with it, and Qt's own Wayland decoration would stand above the show's.
-Qt::WindowFlags flagsFor(bool drawsTitleBar)
-{
-    if (drawsTitleBar)
+    if (framedByRunner)
         return Qt::Window | Qt::FramelessWindowHint;
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -80,12 +74,10 @@ Qt::WindowFlags flagsFor(bool drawsTitleBar)
 
 } // namespace
 
-Window::Window(Pictures& pictures, Alarm& alarm, Termination& termination, Frame frame)
-    : pictures_(pictures), alarm_(alarm), termination_(termination), drawsTitleBar_(drawsTitleBar(frame)),
-      store_(this)
+Window::Window(Pictures& pictures, Alarm& alarm, Termination& termination)
+    : pictures_(pictures), alarm_(alarm), termination_(termination), store_(this)
 {
     setSurfaceType(QSurface::RasterSurface);
-    setFlags(flagsFor(drawsTitleBar_));
 }
 
 Window::~Window()
@@ -98,16 +90,13 @@ void Window::start(Runner& runner, const char* title)
 {
     runner_ = &runner;
     pacer_.emplace(runner, alarm_);
+    setFlags(flagsFor(runner.frame().has_value()));
     setTitle(QString::fromUtf8(title));
     const Update first = runner.start(alarm_.now());
-    const QSize size(runner.surface().width(), runner.surface().height() + (drawsTitleBar_ ? TitleBar::height : 0));
+    const QSize size(runner.surface().width(), runner.surface().height());
     setMinimumSize(size);
     setMaximumSize(size);
     resize(size);
-    if (drawsTitleBar_) {
-        titleBar_.emplace(size.width(), title);
-        bar_ = titleBar_->paint(pictures_);
-    }
     accessible_ = makeAccessible(*this, runner);
     report(first);
     centre();
@@ -118,14 +107,9 @@ void Window::start(Runner& runner, const char* title)
 }
 
 // Qt's logical pixels are the model's pixels at every scale.
-Point Window::onShow(const QPointF& p) const
+Point Window::onSurface(const QPointF& p)
 {
-    return {p.x(), p.y() - showTop()};
-}
-
-int Window::showTop() const
-{
-    return drawsTitleBar_ ? TitleBar::height : 0;
+    return {p.x(), p.y()};
 }
 
 QAccessibleInterface* Window::accessibleRoot() const
@@ -161,10 +145,11 @@ void Window::report(const Update& update)
         return;
     for (const PixelRect& r : update.damage) {
         const PixelRect enlarged = screen_.refresh(runner_->surface(), r);
-        const QRect area = isEmpty(enlarged) ? QRect(r.x0, r.y0, r.width(), r.height()) : logical(enlarged);
-        unpresented_ += area.translated(0, showTop());
+        unpresented_ += isEmpty(enlarged) ? QRect(r.x0, r.y0, r.width(), r.height()) : logical(enlarged);
     }
     present();
+    if (update.moveWindow)
+        startSystemMove();
     if (runner_->focused() != focused_) {
         focused_ = runner_->focused();
         focusMoved(*this, *runner_);
@@ -203,12 +188,9 @@ void Window::present()
     // the whole surface anew.
     if (ratio != screen_.ratio() || store_.size() != size()) {
         screen_.show(runner_->surface(), ratio);
-        barScreen_ = {};
         store_.resize(size());
         unpresented_ = QRect(QPoint(), size());
     }
-    if (drawsTitleBar_)
-        barScreen_.show(bar_, ratio);
     const QRegion area = unpresented_ & QRect(QPoint(), size());
     unpresented_ = {};
     if (area.isEmpty())
@@ -220,9 +202,7 @@ void Window::present()
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         if (ratio != scale::Ratio{})
             painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-        if (drawsTitleBar_)
-            painter.drawImage(QPoint(0, 0), imageOf(barScreen_.pixels(bar_)));
-        painter.drawImage(QPoint(0, scale::deviceLength(showTop(), ratio)), imageOf(screen_.pixels(runner_->surface())));
+        painter.drawImage(QPoint(0, 0), imageOf(screen_.pixels(runner_->surface())));
     }
     store_.endPaint();
     store_.flush(area);
@@ -245,48 +225,24 @@ void Window::prefetch()
     });
 }
 
-void Window::titleBarDid(TitleBar::Action action)
-{
-    switch (action) {
-    case TitleBar::Action::None: return;
-    case TitleBar::Action::Repaint:
-        bar_ = titleBar_->paint(pictures_);
-        barScreen_ = {};
-        unpresented_ += QRect(0, 0, width(), TitleBar::height);
-        present();
-        return;
-    case TitleBar::Action::Move: startSystemMove(); return;
-    case TitleBar::Action::Close: close(); return;
-    }
-}
-
 void Window::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (titleBar_ && event->position().y() < TitleBar::height) {
-        if (event->button() == Qt::LeftButton)
-            titleBarDid(titleBar_->press({event->position().x(), event->position().y()}));
-        return;
-    }
     if (const auto button = toModel(event->button()))
-        report(runner_->pointerDown(onShow(event->position()), *button, toModel(event->modifiers()), alarm_.now()));
+        report(runner_->pointerDown(onSurface(event->position()), *button, toModel(event->modifiers()), alarm_.now()));
 }
 
 void Window::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    if (titleBar_)
-        titleBarDid(titleBar_->move({event->position().x(), event->position().y()}));
-    report(runner_->pointerMove(onShow(event->position())));
+    report(runner_->pointerMove(onSurface(event->position())));
 }
 
 void Window::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (titleBar_ && event->button() == Qt::LeftButton)
-        titleBarDid(titleBar_->release({event->position().x(), event->position().y()}));
     if (const auto button = toModel(event->button()))
-        report(runner_->pointerUp(onShow(event->position()), *button, alarm_.now()));
+        report(runner_->pointerUp(onSurface(event->position()), *button, alarm_.now()));
 }
 
 void Window::keyPressEvent(QKeyEvent* event)
@@ -301,6 +257,20 @@ void Window::keyReleaseEvent(QKeyEvent* event)
     event->accept();
     if (!event->isAutoRepeat())
         report(runner_->keyUp(toModel(*event), alarm_.now()));
+}
+
+// The window became the active one, or another did: the frame the runner
+// draws, and the focused button's dotted rectangle, show which.
+void Window::focusInEvent(QFocusEvent*)
+{
+    if (runner_)
+        report(runner_->activated(true));
+}
+
+void Window::focusOutEvent(QFocusEvent*)
+{
+    if (runner_)
+        report(runner_->activated(false));
 }
 
 void Window::closeEvent(QCloseEvent* event)

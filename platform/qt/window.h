@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/qt/bell.h"
-#include "platform/qt/title_bar.h"
 #include "platform/qt/x11.h"
 #include "ui/pacer.h"
 #include "ui/runner.h"
@@ -26,6 +25,12 @@ class Termination;
 // the runner says the next tick is due, and provides the beep and the end.
 // How anything looks and when anything happens is the runner's.
 //
+// Where the runner draws the window's frame (on Wayland, where the desktop
+// leaves that to each program), the window is frameless and its surface
+// is the whole framed window; a press on the title bar moves it, and the
+// frame shows whether the window is active. Elsewhere the window manager
+// frames it.
+//
 // Time comes from an alarm (ui/pacer.h): the program's goes off on a Qt
 // timer, a test's on a virtual clock. Before a tick runs, every request to
 // close that has reached the program wins: the display's events and the
@@ -34,12 +39,7 @@ class Window final : public QWindow, public Platform {
     Q_OBJECT
 
 public:
-    // Who draws the title bar: the window manager, or, where the desktop
-    // leaves that to each program (Wayland), the window itself, above the
-    // show.
-    enum class Frame { ForPlatform, DrawnTitleBar };
-
-    Window(Pictures& pictures, Alarm& alarm, Termination& termination, Frame frame = Frame::ForPlatform);
+    Window(Pictures& pictures, Alarm& alarm, Termination& termination);
     ~Window() override;
 
     // Takes over the runner: sizes the window to its surface, starts it,
@@ -55,11 +55,6 @@ public:
 
     // A button's press action, for assistive technology.
     void press(const Button& button);
-
-    // Where the show's pixels start: below the title bar the window draws,
-    // if it draws one.
-    int showTop() const;
-    const TitleBar* titleBar() const { return titleBar_ ? &*titleBar_ : nullptr; }
 
     QAccessibleInterface* accessibleRoot() const override;
 
@@ -77,30 +72,27 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void report(const Update& update);
     void present();
     void prefetch();
     void centre();
-    void titleBarDid(TitleBar::Action action);
-    Point onShow(const QPointF& p) const;
+    static Point onSurface(const QPointF& p);
     // The device pixels that `device` covers, in the window's logical ones.
     QRect logical(const PixelRect& device) const;
 
     Pictures& pictures_;
     Alarm& alarm_;
     Termination& termination_;
-    bool drawsTitleBar_;
     Runner* runner_ = nullptr;
     std::optional<Pacer> pacer_;
     QBackingStore store_;
     // The surface as the screen gets it, enlarged where it has more than one
-    // device pixel to a model pixel; the title bar's likewise.
+    // device pixel to a model pixel.
     scale::Screen screen_;
-    scale::Screen barScreen_;
-    Surface bar_;
-    std::optional<TitleBar> titleBar_;
     // What has changed and is not yet on the screen (the window is not
     // shown yet), in logical pixels.
     QRegion unpresented_;

@@ -11,7 +11,6 @@
 #include "support/virtual_alarm.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/termination.h"
-#include "platform/qt/title_bar.h"
 #include "platform/qt/window.h"
 
 #include <QAccessible>
@@ -35,8 +34,8 @@ namespace t = screens::timeline;
 struct Rig {
     // Wired as the program wires them: a polite termination closes the
     // window.
-    explicit Rig(platform::qt::Window::Frame frame = platform::qt::Window::Frame::ForPlatform)
-        : window(pictures, alarm, termination, frame)
+    explicit Rig(ui::Decoration decoration = ui::Decoration::WindowSystem)
+        : window(pictures, alarm, termination), show(window, pictures, [this] { return seed++; }, decoration)
     {
         alarm.wake = [this] { window.wake(); };
         termination.onRequest(window, [this] { window.close(); });
@@ -56,7 +55,8 @@ struct Rig {
     QPoint centreOf(const ui::Button& b) const
     {
         const ui::PixelRect r = ui::onWindow(b);
-        return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2 + window.showTop()};
+        const ui::Position origin = show.runner.clientOrigin();
+        return {(r.x0 + r.x1) / 2 + origin.x, (r.y0 + r.y1) / 2 + origin.y};
     }
 
     void click(const ui::Button& b, Qt::MouseButton button = Qt::LeftButton)
@@ -71,7 +71,7 @@ struct Rig {
     VirtualAlarm alarm;
     platform::qt::Window window;
     std::uint32_t seed = 1;
-    core::Show show{window, pictures, [this] { return seed++; }};
+    core::Show show;
 };
 
 // A device pixel at a fractional scale num/den, from the definition: the
@@ -100,6 +100,29 @@ QRgb reduced(const ui::Surface& model, ui::scale::Ratio r, int x, int y)
     }
     const auto nearest = [total](long long sum) { return int((2 * sum + total) / (2 * total)); };
     return qRgb(nearest(red), nearest(green), nearest(blue));
+}
+
+// The first difference between what the screen shows of the window and
+// the model surface it presents, at `dpr` device pixels to a model pixel:
+// each model pixel a uniform block at a whole scale, the average of the
+// model pixels under each device pixel in between. Empty if none.
+QString difference(const QImage& shown, const ui::Surface& model, qreal dpr)
+{
+    const ui::scale::Ratio ratio = ui::scale::fromFactor(dpr);
+    if (shown.height() != ui::scale::deviceLength(model.height(), ratio) ||
+        shown.width() != ui::scale::deviceLength(model.width(), ratio))
+        return QStringLiteral("the window is %1 x %2 device pixels").arg(shown.width()).arg(shown.height());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (ratio.den == 1 && shown.pixel(x, y) != model.at(x / ratio.num, y / ratio.num))
+                return QStringLiteral("device pixel %1,%2 is not model pixel %3,%4 at scale %5")
+                    .arg(x).arg(y).arg(x / ratio.num).arg(y / ratio.num).arg(ratio.num);
+            if (ratio.den != 1 && shown.pixel(x, y) != reduced(model, ratio, x, y))
+                return QStringLiteral("device pixel %1,%2 is %3, not the average %4 of the model pixels under it "
+                                      "at scale %5")
+                    .arg(x).arg(y).arg(shown.pixel(x, y), 0, 16).arg(reduced(model, ratio, x, y), 0, 16).arg(dpr);
+        }
+    return {};
 }
 
 // Where the X server has the window now, after every request sent to it
@@ -155,7 +178,7 @@ void endedForGood(Rig& rig, int status, const QSignalSpy& ended)
 
 } // namespace
 
-Q_DECLARE_METATYPE(platform::qt::Window::Frame)
+Q_DECLARE_METATYPE(ui::Decoration)
 
 class BindingTest : public QObject {
     Q_OBJECT
@@ -206,8 +229,8 @@ private slots:
     void showsWhatThePainterPainted_data()
     {
         QTest::addColumn<int>("ms"); // after "Börja"; -1 before it
-        QTest::addColumn<platform::qt::Window::Frame>("frame");
-        const auto desktop = platform::qt::Window::Frame::ForPlatform;
+        QTest::addColumn<ui::Decoration>("decoration");
+        const auto desktop = ui::Decoration::WindowSystem;
         QTest::newRow("start") << -1 << desktop;
         QTest::newRow("scan") << 12 * 750 << desktop;
         QTest::newRow("installation") << t::scanEnd + 57 * 200 << desktop;
@@ -215,16 +238,16 @@ private slots:
         QTest::newRow("deletion") << t::binaryEnd + 99 * 200 << desktop;
         QTest::newRow("congratulation") << t::deletionEnd << desktop;
         // Below a title bar of the window's own.
-        QTest::newRow("start, own title bar") << -1 << platform::qt::Window::Frame::DrawnTitleBar;
-        QTest::newRow("binary stream, own title bar") << t::installationEnd + 77 * 50
-                                                      << platform::qt::Window::Frame::DrawnTitleBar;
+        // In the frame the runner draws.
+        QTest::newRow("start, framed") << -1 << ui::Decoration::Classic;
+        QTest::newRow("binary stream, framed") << t::installationEnd + 77 * 50 << ui::Decoration::Classic;
     }
 
     void showsWhatThePainterPainted()
     {
         QFETCH(int, ms);
-        QFETCH(platform::qt::Window::Frame, frame);
-        Rig rig(frame);
+        QFETCH(ui::Decoration, decoration);
+        Rig rig(decoration);
         rig.onScreen();
         if (ms >= 0) {
             rig.click(rig.form().Command1(2));
@@ -238,51 +261,42 @@ private slots:
         }
         const ui::Surface& model = rig.show.runner.surface();
         const qreal dpr = rig.window.devicePixelRatio();
-        const ui::scale::Ratio ratio = ui::scale::fromFactor(dpr);
-        const int top = ui::scale::deviceLength(rig.window.showTop(), ratio);
-        // The first difference between the screen and the model, or none.
-        const auto difference = [&](const QImage& whole) -> QString {
-            if (whole.height() != top + ui::scale::deviceLength(263, ratio) ||
-                whole.width() != ui::scale::deviceLength(444, ratio))
-                return QStringLiteral("the window is %1 x %2 device pixels").arg(whole.width()).arg(whole.height() - top);
-            const QImage shown = whole.copy(0, top, whole.width(), whole.height() - top);
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x) {
-                    if (ratio.den == 1 && shown.pixel(x, y) != model.at(x / ratio.num, y / ratio.num))
-                        return QStringLiteral("device pixel %1,%2 is not model pixel %3,%4 at scale %5")
-                            .arg(x).arg(y).arg(x / ratio.num).arg(y / ratio.num).arg(ratio.num);
-                    if (ratio.den != 1 && shown.pixel(x, y) != reduced(model, ratio, x, y))
-                        return QStringLiteral("device pixel %1,%2 is %3, not the average %4 of the model pixels "
-                                              "under it at scale %5")
-                            .arg(x).arg(y).arg(shown.pixel(x, y), 0, 16).arg(reduced(model, ratio, x, y), 0, 16).arg(dpr);
-                }
-            return {};
-        };
         // On a busy machine the display may not have the last frame yet.
         QString differs;
-        QTRY_VERIFY2_WITH_TIMEOUT((differs = difference(rig.onScreen())).isEmpty(), qPrintable(differs), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT((differs = difference(rig.onScreen(), model, dpr)).isEmpty(), qPrintable(differs),
+                                  10000);
     }
 
-    // Where the desktop leaves the title bar to the program (Wayland), the
-    // window draws one: the title and a close control alone, as on X11.
-    // The close control ends the show when let go over it; the show below
-    // takes its clicks where it is drawn.
-    void drawnTitleBar()
+    // Framed by the runner (Wayland): the window is frameless to Qt and its
+    // surface the whole framed window, every pixel on the screen, active
+    // and with another window active; the close control ends the show when
+    // let go over it, and the show takes its clicks where it is drawn.
+    void framedByTheRunner()
     {
-        Rig rig(platform::qt::Window::Frame::DrawnTitleBar);
-        QCOMPARE(rig.window.size(), QSize(444, 263 + platform::qt::TitleBar::height));
+        Rig rig(ui::Decoration::Classic);
+        const ui::Surface& surface = rig.show.runner.surface();
+        QCOMPARE(rig.window.size(), QSize(surface.width(), surface.height()));
         QVERIFY(rig.window.flags() & Qt::FramelessWindowHint);
-        const platform::qt::TitleBar& bar = *rig.window.titleBar();
-        const ui::PixelRect close = bar.closeControl();
-        QCOMPARE(close.x1, 444 - 2);
-        // Nothing but the caption colour from the middle of the bar to the
-        // close control, where other programs' bars offer more.
-        const QImage shown = rig.onScreen();
         const qreal dpr = rig.window.devicePixelRatio();
-        for (int y = 0; y < platform::qt::TitleBar::height; ++y)
-            for (int x = 444 / 2; x < close.x0 - 1; ++x)
-                if (shown.pixel(int(x * dpr), int(y * dpr)) != 0xFF000080)
-                    QFAIL(qPrintable(QStringLiteral("title bar pixel %1,%2 is not the caption colour").arg(x).arg(y)));
+        // The runner's framed surface, painted apart from the window.
+        core::Headless alone(rig.pictures, 1, ui::Decoration::Classic);
+        QString differs;
+        rig.window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+        QTRY_VERIFY2_WITH_TIMEOUT((differs = difference(rig.onScreen(), alone.frame(), dpr)).isEmpty(),
+                                  qPrintable("active: " + differs), 10000);
+        // Another window takes the focus.
+        QWindow other;
+        other.resize(50, 50);
+        other.show();
+        other.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        alone.show.runner.activated(false);
+        QTRY_VERIFY2_WITH_TIMEOUT((differs = difference(rig.onScreen(), alone.frame(), dpr)).isEmpty(),
+                                  qPrintable("inactive: " + differs), 10000);
+        other.close();
+
+        const ui::PixelRect close = rig.show.runner.frame()->closeControl();
         const QPoint onClose((close.x0 + close.x1) / 2, (close.y0 + close.y1) / 2);
         QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
         // Let go elsewhere: nothing happens.

@@ -10,7 +10,9 @@ source "$FACTS"
 
 # The screen of the cases that need another than e2e.sh's 1024 x 768 in
 # true colour.
-declare -A SCREEN_OF=([small_screen]=400x300 [eight_bit]=1024x768x8)
+declare -A SCREEN_OF=([small_screen]=400x300 [eight_bit]=1024x768x8 [wayland]=2400x1800)
+# The cases whose desktop is not an X window manager's.
+declare -A WITHOUT_WINDOW_MANAGER=([wayland]=1)
 
 # The beeps' allowance is loose on purpose; the benchmark measures the
 # timing, these cases only catch a beep that is missing, extra or clearly
@@ -389,22 +391,100 @@ case_small_screen()
     expect_exit 0 5 "closing the window"
 }
 
-# Natively on a Wayland desktop (no X display to fall back on), under the
-# title bar the program draws there, in the classic caption colour; a
-# polite termination ends it with status 0.
+# wayland_shot: a screenshot of the Wayland desktop, in $WORK/shots/shot.png.
+wayland_shot()
+{
+    rm -rf "$WORK/shots" && mkdir -p "$WORK/shots"
+    (cd "$WORK/shots" && XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e timeout 10 weston-screenshooter) \
+        >/dev/null 2>&1 || return 1
+    mv "$WORK"/shots/*.png "$WORK/shots/shot.png" 2>/dev/null
+}
+
+# found_on_desktop PICTURE: whether the Wayland desktop shows the picture,
+# pixel for pixel, now; sets FOUND_AT to "X Y", its top-left corner.
+found_on_desktop()
+{
+    wayland_shot && FOUND_AT=$("$here/find_picture.py" "$WORK/shots/shot.png" "$1")
+}
+
+# Natively on a Wayland desktop (no X display to fall back on): weston,
+# shown in a window on this case's X display, where its pointer can be
+# moved. The
+# window is the frame the runner draws and nothing else: the desktop holds
+# it pixel for pixel, active and, once another client has taken the focus,
+# inactive; the buffer is the frame's size; a drag on the title bar moves
+# the window. A polite termination ends it with status 0, and it says
+# nothing but the Wayland library's log asked of it.
 case_wayland()
 {
-    start_weston
-    spawn quorvel 100 env -u DISPLAY XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e QT_QPA_PLATFORM=wayland \
-        "$QUORVEL"
-    local navy
-    bar_shown() { navy=$(wayland_pixels '#000080') && ((navy > CLIENT_SIZE[0] * 20 / 2 && navy <= CLIENT_SIZE[0] * 20)); }
-    wait_until 20 bar_shown || fail "no title bar of the program's own on the Wayland screen ($navy pixels of its colour)"
-    note "the title bar shows ($navy pixels of the caption colour)"
+    require_tools weston weston-screenshooter weston-simple-shm
+    [[ -x ${RENDER_SCREENS:-} ]] || fail "RENDER_SCREENS must name the built render_screens"
+    mkdir -p "$WORK/reference"
+    QT_QPA_PLATFORM=offscreen "$RENDER_SCREENS" "$WORK/reference" >/dev/null ||
+        fail "could not render the reference frames"
+    local active=$WORK/reference/framed.png inactive=$WORK/reference/framed-inactive.png
+
+    mkdir -p -m 700 "$WORK/wayland"
+    spawn weston "$E2E_LIFETIME" env XDG_RUNTIME_DIR="$WORK/wayland" weston --backend=x11-backend.so \
+        --socket=quorvel-e2e --use-pixman --debug --idle-time=0 --width=2000 --height=1500
+    wait_until 20 test -S "$WORK/wayland/quorvel-e2e" || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
+    find_desktop() { xdotool search --onlyvisible --classname '^weston-1$' >/dev/null 2>&1; }
+    wait_until 20 find_desktop || fail "no window of weston's on the X display"
+    # weston draws its pointer into screenshots: out of the way, at the far
+    # corner of its window, which lies at the X screen's origin.
+    xdotool mousemove 1995 1495
+
+    spawn quorvel 100 env -u DISPLAY XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e \
+        WAYLAND_DEBUG=client "$QUORVEL"
+    wait_until 30 found_on_desktop "$active" || fail "the desktop never showed the framed window, active"
+    local x y
+    read -r x y <<<"$FOUND_AT"
+    note "the framed window, active, at $x,$y, pixel for pixel"
+
+    local size buffers
+    size=$(identify -format '%w, %h' "$active")
+    buffers=$(grep -o 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, [0-9]*, [0-9]*' "$WORK/quorvel.log" |
+        awk -F', ' '{ print $3 ", " $4 }' | sort -u)
+    [[ $buffers == "$size" ]] || fail "the window's buffers are $(tr '\n' ' ' <<<"$buffers"), not the frame's $size"
+
+    # A drag on the title bar, 40 pixels into it, moves the window with it.
+    # The desktop moves a window only once its client has answered the press
+    # by asking it to, so the hand pauses at each step, a little longer at
+    # each try, should the answer come after the button is let go.
+    local attempt pause
+    moved() { found_on_desktop "$active" && [[ $FOUND_AT == "$((x + 200)) $((y + 100))" ]]; }
+    for attempt in 1 2 3 4 5; do
+        pause=$(calc "0.1 * $attempt")
+        xdotool mousemove $((x + 40)) $((y + 10)) sleep "$pause" mousedown 1 sleep "$pause" mousemove $((x + 140)) $((y + 60)) \
+            sleep "$pause" mousemove $((x + 240)) $((y + 110)) sleep "$pause" mouseup 1 mousemove 1995 1495 ||
+            fail "xdotool could not drag"
+        wait_until 5 moved && break
+        ((attempt < 5)) || fail "the window is at ${FOUND_AT:-nowhere} after a drag from $x,$y by 200,100"
+        found_on_desktop "$active" && read -r x y <<<"$FOUND_AT"
+    done
+    note "dragged by its title bar to $FOUND_AT"
+
+    # Another client takes the focus. It lands where the desktop puts it,
+    # maybe over the window: then it makes way for another.
+    local attempt
+    for attempt in 1 2 3 4 5 6 7 8; do
+        spawn other "$E2E_LIFETIME" env -u DISPLAY XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e \
+            weston-simple-shm
+        if wait_until 10 found_on_desktop "$inactive"; then
+            note "inactive at $FOUND_AT, pixel for pixel, once another client had the focus"
+            break
+        fi
+        ((attempt < 8)) || fail "the desktop never showed the framed window, inactive"
+        kill -TERM "${PID_OF[other]}" 2>/dev/null
+        wait "${PID_OF[other]}" 2>/dev/null
+    done
+
     running quorvel || fail "the program ended by itself"
     kill -TERM "$(program_pid)"
     expect_exit 0 5 "SIGTERM"
-    [[ ! -s $WORK/quorvel.log ]] || fail "the program said: $(cat "$WORK/quorvel.log")"
+    local said
+    said=$(grep -v '^\[' "$WORK/quorvel.log")
+    [[ -z $said ]] || fail "the program said: $said"
 }
 
 case_first_line()

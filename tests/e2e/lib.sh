@@ -203,29 +203,6 @@ expect_exit()
     note "exited with status $status after $what"
 }
 
-# start_weston: a headless Wayland desktop, weston's own, at
-# WAYLAND_DISPLAY=quorvel-e2e in the runtime folder $WORK/wayland, that lets
-# any client take screenshots (--debug).
-start_weston()
-{
-    require_tools weston weston-screenshooter
-    mkdir -p -m 700 "$WORK/wayland" "$WORK/shots"
-    spawn weston "$E2E_LIFETIME" env -u DISPLAY XDG_RUNTIME_DIR="$WORK/wayland" \
-        weston --backend=headless-backend.so --socket=quorvel-e2e --use-pixman --debug --idle-time=0 \
-        --width=1024 --height=768
-    wait_until 20 test -S "$WORK/wayland/quorvel-e2e" || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
-}
-
-# wayland_pixels COLOUR: how many pixels of the Wayland screen have that
-# colour (#RRGGBB) now.
-wayland_pixels()
-{
-    rm -f "$WORK"/shots/*.png
-    (cd "$WORK/shots" && XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e timeout 10 weston-screenshooter) \
-        >/dev/null 2>&1 || return 1
-    convert "$WORK"/shots/*.png -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-
 start_bell_listener()
 {
     spawn bells "$E2E_LIFETIME" "$BELL_LISTENER"
