@@ -107,8 +107,13 @@ find_window()
     if ! wait_until 45 find_it; then
         local pid state=""
         pid=$(program_pid)
-        running quorvel && state="; the program runs: $(ps -o stat=,wchan:30=,etime= -p "$pid") $(tr '\0' ' ' \
-            </proc/"$pid"/cmdline 2>/dev/null)"
+        if running quorvel; then
+            state="; the program runs: $(ps -o stat=,wchan:30=,etime= -p "$pid") $(tr '\0' ' ' \
+                </proc/"$pid"/cmdline 2>/dev/null)"
+            # Where each of its threads is, for whoever reads the failure.
+            command -v gdb >/dev/null &&
+                timeout 30 gdb -q -batch -p "$pid" -ex "thread apply all bt 30" >"$WORK/stacks.log" 2>&1
+        fi
         fail "no visible window named Quorvel appeared$state"
     fi
     [[ $(wc -l <<<"$found") == 1 ]] || fail "more than one visible window named Quorvel: $found"
