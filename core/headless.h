@@ -14,9 +14,8 @@ class Headless final : public ui::Platform {
 public:
     // The binary stage's seeds count up from `firstSeed`, so a run is
     // repeatable.
-    explicit Headless(ui::PictureSource& pictures, std::uint32_t firstSeed = 1,
-                      ui::Decoration decoration = ui::Decoration::WindowSystem)
-        : show(*this, pictures, [this] { return nextSeed++; }, decoration), nextSeed(firstSeed)
+    explicit Headless(std::uint32_t firstSeed = 1, ui::Decoration decoration = ui::Decoration::WindowSystem)
+        : show(*this, [this] { return nextSeed++; }, decoration), nextSeed(firstSeed)
     {
         show.runner.start(clock.now());
     }

@@ -8,8 +8,8 @@
 
 // The show put together, the one way every program around it does: the
 // window frmSynlig with all its controls, run by a Runner for a binding
-// that provides the platform's beep, end and pictures, and says who frames
-// the window.
+// that provides the platform's beep and end, and says who frames the
+// window.
 //
 // To run it: construct it, call runner.start(now), then report the time and
 // the user's input to the runner and present what it returns.
@@ -26,9 +26,9 @@ std::optional<ui::Frame> frameFor(ui::Decoration decoration);
 
 class Show {
 public:
-    Show(ui::Platform& platform, ui::PictureSource& pictures, frmSynlig::SeedSource seeds = clockSeed,
-         ui::Decoration decoration = ui::Decoration::WindowSystem)
-        : form(std::move(seeds)), runner(form, form.clientArea(), platform, pictures, frameFor(decoration))
+    explicit Show(ui::Platform& platform, frmSynlig::SeedSource seeds = clockSeed,
+                  ui::Decoration decoration = ui::Decoration::WindowSystem)
+        : form(std::move(seeds)), runner(form, form.clientArea(), platform, frameFor(decoration))
     {
         form.attach(runner.host());
     }

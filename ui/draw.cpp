@@ -33,14 +33,13 @@ void raisedEdge(Surface& s, const PixelRect& r, const PixelRect& clip)
     ring(s, inset(r, 1), clip, toPixel(colours::buttonHighlight), toPixel(colours::buttonShadow));
 }
 
-void picture(Surface& s, const Surface& picture, int x, int y, const PixelRect& clip)
+void picture(Surface& s, const pictures::Baked& picture, int x, int y, const PixelRect& clip)
 {
     const PixelRect area = intersected(intersected(clip, s.rect()), translated(picture.rect(), x, y));
     for (int row = area.y0; row < area.y1; ++row) {
-        const Pixel* in = picture.row(row - y) + (area.x0 - x);
-        Pixel* out = s.row(row) + area.x0;
-        for (int i = 0; i < area.width(); ++i)
-            over(out[i], in[i]);
+        Pixel* out = s.row(row);
+        for (int column = area.x0; column < area.x1; ++column)
+            over(out[column], picture.at(column - x, row - y));
     }
 }
 

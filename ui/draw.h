@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/picture_tables.h"
 #include "ui/surface.h"
 
 // The few drawing steps the painter and the window frame share: the rings
@@ -26,7 +27,7 @@ void raisedEdge(Surface& s, const PixelRect& r, const PixelRect& clip);
 
 // `picture` with its top-left corner at (x, y). Pixels with an alpha below
 // one half (GIF's transparent ones) leave what lies beneath.
-void picture(Surface& s, const Surface& picture, int x, int y, const PixelRect& clip);
+void picture(Surface& s, const pictures::Baked& picture, int x, int y, const PixelRect& clip);
 
 // Lays one picture pixel over a surface pixel, by the rule above.
 inline void over(Pixel& out, Pixel in)

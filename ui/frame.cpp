@@ -57,7 +57,7 @@ Frame::Part Frame::partAt(int x, int y) const
     return Part::Edge;
 }
 
-void Frame::paint(Surface& s, const PixelRect& area, PictureSource& pictures, bool active, bool closePushed) const
+void Frame::paint(Surface& s, const PixelRect& area, bool active, bool closePushed) const
 {
     const PixelRect clip = intersected(area, s.rect());
     if (isEmpty(clip))
@@ -74,8 +74,7 @@ void Frame::paint(Surface& s, const PixelRect& area, PictureSource& pictures, bo
 
     const PixelRect bar = titleBar();
     s.fill(intersected(bar, clip), toPixel(active ? colours::activeTitle : colours::inactiveTitle));
-    const Surface& icon = pictures.picture(Picture::SmallIcon);
-    draw::picture(s, icon, bar.x0 + 1, bar.y0 + 1, intersected(bar, clip));
+    draw::picture(s, pictures::of(Picture::SmallIcon), bar.x0 + 1, bar.y0 + 1, intersected(bar, clip));
     // The caption starts two pixels after the icon, its line in the
     // middle of the bar, and stops short of the close control.
     const Font font = fonts::bold;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/pictures.h"
 #include "ui/surface.h"
 
 #include <string>
@@ -44,8 +43,7 @@ public:
     Part partAt(int x, int y) const;
 
     // Paints `area` of everything but the client area.
-    void paint(Surface& surface, const PixelRect& area, PictureSource& pictures, bool active,
-               bool closePushed) const;
+    void paint(Surface& surface, const PixelRect& area, bool active, bool closePushed) const;
 
 private:
     std::string caption_;

@@ -1,6 +1,7 @@
 #include "ui/painter.h"
 
 #include "ui/draw.h"
+#include "ui/picture_tables.h"
 #include "ui/text.h"
 
 
@@ -29,11 +30,10 @@ int bandStart(int centre, int width)
     return centre - width / 2;
 }
 
-// What every control's painting needs beyond its own place: the pictures,
-// the buttons' look, and where the window's client area lies on the
-// surface, which the focus rectangle's checkerboard is aligned to.
+// What every control's painting needs beyond its own place: the buttons'
+// look, and where the window's client area lies on the surface, which the
+// focus rectangle's checkerboard is aligned to.
 struct Context {
-    PictureSource& pictures;
     const ButtonLook& look;
     Position origin;
 };
@@ -61,26 +61,25 @@ void paintLabel(Surface& s, const Label& label, const PixelRect& at, const Pixel
 
 // Nearest neighbour, each target pixel taking the source pixel under its
 // centre, reckoned in 16.16 fixed point.
-void stretch(Surface& s, const Surface& picture, const PixelRect& at, const PixelRect& clip)
+void stretch(Surface& s, const pictures::Baked& picture, const PixelRect& at, const PixelRect& clip)
 {
     const PixelRect area = intersected(at, clip);
     if (isEmpty(area) || picture.empty())
         return;
     const auto step = [](int from, int to) { return static_cast<int>(65536.0 * from / to); };
-    const int dx = step(picture.width(), at.width());
-    const int dy = step(picture.height(), at.height());
+    const int dx = step(picture.width, at.width());
+    const int dy = step(picture.height, at.height());
     for (int y = area.y0; y < area.y1; ++y) {
-        const int sy = std::min(((y - at.y0) * dy + dy / 2) >> 16, picture.height() - 1);
-        const Pixel* in = picture.row(sy);
+        const int sy = std::min(((y - at.y0) * dy + dy / 2) >> 16, picture.height - 1);
         Pixel* out = s.row(y);
         for (int x = area.x0; x < area.x1; ++x)
-            draw::over(out[x], in[std::min(((x - at.x0) * dx + dx / 2) >> 16, picture.width() - 1)]);
+            draw::over(out[x], picture.at(std::min(((x - at.x0) * dx + dx / 2) >> 16, picture.width - 1), sy));
     }
 }
 
-void paintImage(Surface& s, const Image& image, PictureSource& pictures, const PixelRect& at, const PixelRect& clip)
+void paintImage(Surface& s, const Image& image, const PixelRect& at, const PixelRect& clip)
 {
-    const Surface& picture = pictures.picture(image.design().picture);
+    const pictures::Baked& picture = pictures::of(image.design().picture);
     if (image.design().stretch) {
         stretch(s, picture, at, clip);
         return;
@@ -209,7 +208,7 @@ void paintChild(Surface& s, const Control& child, int originX, int originY, cons
     case Kind::Panel: paintPanel(s, static_cast<const Panel&>(child), at, clip, context); break;
     case Kind::Button: paintButton(s, static_cast<const Button&>(child), at, clip, context); break;
     case Kind::Label: paintLabel(s, static_cast<const Label&>(child), at, clip); break;
-    case Kind::Image: paintImage(s, static_cast<const Image&>(child), context.pictures, at, clip); break;
+    case Kind::Image: paintImage(s, static_cast<const Image&>(child), at, clip); break;
     case Kind::Shape: paintShape(s, static_cast<const Shape&>(child), translated(box(child), originX, originY), clip); break;
     case Kind::Line: paintLine(s, static_cast<const Line&>(child), at, originX, originY, clip); break;
     case Kind::Timer: break;
@@ -311,11 +310,10 @@ PixelRect visibleArea(const Control& control)
     return area;
 }
 
-void paint(Surface& surface, const Panel& window, const PixelRect& area, PictureSource& pictures,
-           const ButtonLook& look, Position origin)
+void paint(Surface& surface, const Panel& window, const PixelRect& area, const ButtonLook& look, Position origin)
 {
     paintPanel(surface, window, translated(box(window), origin.x, origin.y), intersected(area, surface.rect()),
-               {pictures, look, origin});
+               {look, origin});
 }
 
 } // namespace ui

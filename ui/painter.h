@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/controls.h"
-#include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/surface.h"
 
@@ -48,7 +47,7 @@ PixelRect visibleArea(const Control& control);
 // Paints `area` of the window whose client area is `window` into `surface`,
 // the client area's top-left corner at `origin` (where a frame drawn around
 // it leaves it).
-void paint(Surface& surface, const Panel& window, const PixelRect& area, PictureSource& pictures,
-           const ButtonLook& look, Position origin = {});
+void paint(Surface& surface, const Panel& window, const PixelRect& area, const ButtonLook& look,
+           Position origin = {});
 
 } // namespace ui

@@ -42,11 +42,9 @@ std::chrono::milliseconds waitFor(Time due, Time now)
     return std::chrono::ceil<std::chrono::milliseconds>(due - now);
 }
 
-Runner::Runner(Events& events, const Panel& window, Platform& platform, PictureSource& pictures,
-               std::optional<Frame> frame)
-    : events_(events), window_(window), platform_(platform), pictures_(pictures),
-      scheduler_([this](const Timer& timer) { events_.tick(timer); }),
-      frame_(std::move(frame))
+Runner::Runner(Events& events, const Panel& window, Platform& platform, std::optional<Frame> frame)
+    : events_(events), window_(window), platform_(platform),
+      scheduler_([this](const Timer& timer) { events_.tick(timer); }), frame_(std::move(frame))
 {
 }
 
@@ -77,8 +75,8 @@ Update Runner::start(Time now)
 void Runner::repaint(const PixelRect& area)
 {
     if (frame_)
-        frame_->paint(surface_, area, pictures_, look_.active, closePushed_);
-    paint(surface_, window_, area, pictures_, look_, origin_);
+        frame_->paint(surface_, area, look_.active, closePushed_);
+    paint(surface_, window_, area, look_, origin_);
 }
 
 Point Runner::inClient(Point at) const

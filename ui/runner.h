@@ -60,8 +60,7 @@ std::chrono::milliseconds waitFor(Time due, Time now);
 
 class Runner final : private Host {
 public:
-    Runner(Events& events, const Panel& window, Platform& platform, PictureSource& pictures,
-           std::optional<Frame> frame = std::nullopt);
+    Runner(Events& events, const Panel& window, Platform& platform, std::optional<Frame> frame = std::nullopt);
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
@@ -125,7 +124,6 @@ private:
     Events& events_;
     const Panel& window_;
     Platform& platform_;
-    PictureSource& pictures_;
     Scheduler scheduler_;
     Surface surface_;
     std::vector<const Button*> buttons_;

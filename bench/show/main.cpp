@@ -12,7 +12,6 @@
 #include "platform/qt/alarm.h"
 #include "platform/qt/display.h"
 #include "platform/qt/environment.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/termination.h"
 #include "platform/qt/window.h"
 
@@ -73,10 +72,9 @@ int main(int argc, char** argv)
     opening.opened();
     environment.restore();
 
-    platform::qt::Pictures pictures;
     platform::qt::TimerAlarm alarm;
-    platform::qt::Window window(pictures, alarm, termination);
-    core::Show show(window, pictures);
+    platform::qt::Window window(alarm, termination);
+    core::Show show(window);
     QObject::connect(&alarm, &platform::qt::TimerAlarm::wentOff, &window, &platform::qt::Window::wake);
     const frmSynlig& form = show.form;
     bench::TickProbe probe(form, show.runner);

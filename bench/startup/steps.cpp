@@ -7,7 +7,6 @@
 #include "platform/qt/alarm.h"
 #include "platform/qt/display.h"
 #include "platform/qt/environment.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/termination.h"
 #include "platform/qt/window.h"
 
@@ -60,10 +59,9 @@ int main(int argc, char** argv)
     environment.restore();
     const double application = msSince(begun);
     auto at = Clock::now();
-    platform::qt::Pictures pictures;
     platform::qt::TimerAlarm alarm;
-    platform::qt::Window window(pictures, alarm, termination);
-    core::Show show(window, pictures);
+    platform::qt::Window window(alarm, termination);
+    core::Show show(window);
     QObject::connect(&alarm, &platform::qt::TimerAlarm::wentOff, &window, &platform::qt::Window::wake);
     const double build = msSince(at);
     FirstPaint paint;

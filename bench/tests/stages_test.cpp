@@ -3,7 +3,6 @@
 
 #include "core/headless.h"
 #include "show/stages.h"
-#include "support/no_pictures.h"
 
 #include <QtTest>
 
@@ -51,8 +50,7 @@ private slots:
     // at every tick of the whole show, hand-overs included.
     void ticksDeliveredCountsEveryTick()
     {
-        NoPictures pictures;
-        core::Headless h(pictures);
+        core::Headless h;
         h.click(h.show.form.Command1(2));
         int ticks = 0;
         while (const auto due = h.show.runner.nextDue()) {

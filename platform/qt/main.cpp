@@ -2,7 +2,6 @@
 #include "platform/qt/alarm.h"
 #include "platform/qt/display.h"
 #include "platform/qt/environment.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/termination.h"
 #include "platform/qt/window.h"
 
@@ -28,13 +27,12 @@ int main(int, char** argv)
     // window's application id).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
 
-    platform::qt::Pictures pictures;
     platform::qt::TimerAlarm alarm;
-    platform::qt::Window window(pictures, alarm, termination);
+    platform::qt::Window window(alarm, termination);
     // Where the desktop leaves the frame to each program, the runner draws
     // the classic one.
     const bool framedByDesktop = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    core::Show show(window, pictures, core::clockSeed,
+    core::Show show(window, core::clockSeed,
                     framedByDesktop ? ui::Decoration::WindowSystem : ui::Decoration::Classic);
     QObject::connect(&alarm, &platform::qt::TimerAlarm::wentOff, &window, &platform::qt::Window::wake);
     termination.onRequest(window, [&window] { window.close(); });

@@ -1,10 +1,9 @@
 #include "platform/qt/window.h"
 
-#include "art/pictures.h"
 #include "platform/qt/accessibility.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/surface_image.h"
 #include "platform/qt/termination.h"
+#include "ui/picture_tables.h"
 #include "ui/placement.h"
 
 #include <QAccessible>
@@ -15,8 +14,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 
 #include <cmath>
 
@@ -60,6 +59,15 @@ Key toModel(const QKeyEvent& e)
     }
 }
 
+// The baked pixels, transparent round the picture.
+QIcon iconOf(const pictures::Baked& picture)
+{
+    const Surface pixels = pictures::toSurface(picture);
+    return QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.data()), pixels.width(),
+                                           pixels.height(), QImage::Format_ARGB32)
+                                        .copy()));
+}
+
 // Where the window manager draws the frame, it is told to offer nothing
 // but the close control. Where the runner draws it nothing else may: Qt's
 // Widgets drop the frameless hint when other hints come with it, and Qt's
@@ -74,8 +82,8 @@ Qt::WindowFlags flagsFor(bool framedByRunner)
 
 } // namespace
 
-Window::Window(Pictures& pictures, Alarm& alarm, Termination& termination)
-    : pictures_(pictures), alarm_(alarm), termination_(termination), store_(this)
+Window::Window(Alarm& alarm, Termination& termination)
+    : alarm_(alarm), termination_(termination), store_(this)
 {
     setSurfaceType(QSurface::RasterSurface);
 }
@@ -92,6 +100,7 @@ void Window::start(Runner& runner, const char* title)
     pacer_.emplace(runner, alarm_);
     setFlags(flagsFor(runner.frame().has_value()));
     setTitle(QString::fromUtf8(title));
+    setIcon(iconOf(pictures::of(Picture::WindowIcon)));
     const Update first = runner.start(alarm_.now());
     const QSize size(runner.surface().width(), runner.surface().height());
     setMinimumSize(size);
@@ -206,23 +215,6 @@ void Window::present()
     }
     store_.endPaint();
     store_.flush(area);
-    prefetch();
-}
-
-// The icon and the later screens' pictures are decoded only after the first
-// frame has gone out: decoding them first would hold back the first sight
-// of the window, and decoding a picture in the tick that first shows it
-// would make that tick slow.
-void Window::prefetch()
-{
-    if (prefetched_)
-        return;
-    prefetched_ = true;
-    QTimer::singleShot(0, this, [this] {
-        setIcon(QIcon(resourcePath(art::windowIcon)));
-        for (Picture p : art::pictures)
-            pictures_.picture(p);
-    });
 }
 
 void Window::mousePressEvent(QMouseEvent* event)

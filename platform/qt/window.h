@@ -16,7 +16,6 @@ namespace platform::qt {
 
 using namespace ui;
 
-class Pictures;
 class Termination;
 
 // The show's window on a Qt desktop, a plain QWindow whose backing store
@@ -39,7 +38,7 @@ class Window final : public QWindow, public Platform {
     Q_OBJECT
 
 public:
-    Window(Pictures& pictures, Alarm& alarm, Termination& termination);
+    Window(Alarm& alarm, Termination& termination);
     ~Window() override;
 
     // Takes over the runner: sizes the window to its surface, starts it,
@@ -78,13 +77,11 @@ protected:
 private:
     void report(const Update& update);
     void present();
-    void prefetch();
     void centre();
     static Point onSurface(const QPointF& p);
     // The device pixels that `device` covers, in the window's logical ones.
     QRect logical(const PixelRect& device) const;
 
-    Pictures& pictures_;
     Alarm& alarm_;
     Termination& termination_;
     Runner* runner_ = nullptr;
@@ -101,7 +98,6 @@ private:
     QAccessibleInterface* accessible_ = nullptr;
     const Button* focused_ = nullptr;
     bool centred_ = false;
-    bool prefetched_ = false;
 };
 
 } // namespace platform::qt

@@ -7,11 +7,10 @@
 #include "core/headless.h"
 #include "core/show.h"
 #include "screens/timeline.h"
-#include "support/no_pictures.h"
 #include "support/virtual_alarm.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/termination.h"
 #include "platform/qt/window.h"
+#include "ui/picture_tables.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -35,7 +34,7 @@ struct Rig {
     // Wired as the program wires them: a polite termination closes the
     // window.
     explicit Rig(ui::Decoration decoration = ui::Decoration::WindowSystem)
-        : window(pictures, alarm, termination), show(window, pictures, [this] { return seed++; }, decoration)
+        : window(alarm, termination), show(window, [this] { return seed++; }, decoration)
     {
         alarm.wake = [this] { window.wake(); };
         termination.onRequest(window, [this] { window.close(); });
@@ -67,7 +66,6 @@ struct Rig {
     frmSynlig& form() { return show.form; }
 
     platform::qt::Termination termination;
-    platform::qt::Pictures pictures;
     VirtualAlarm alarm;
     platform::qt::Window window;
     std::uint32_t seed = 1;
@@ -198,9 +196,14 @@ private slots:
         QCOMPARE(rig.window.size(), QSize(444, 263));
         QCOMPARE(rig.window.title(), QStringLiteral("Quorvel"));
         QCOMPARE(rig.window.minimumSize(), rig.window.maximumSize());
-        // The icon comes once the first frame is out.
-        rig.onScreen();
-        QTRY_VERIFY(!rig.window.icon().isNull());
+        // The icon the window manager shows: the committed window icon as
+        // Qt's own reader decodes it, pixel for pixel.
+        const QIcon icon = rig.window.icon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        const QImage file(QStringLiteral(QUORVEL_ART_DIR "/") +
+                          QString::fromLatin1(ui::pictures::of(ui::Picture::WindowIcon).file));
+        QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                 file.convertToFormat(QImage::Format_ARGB32));
     }
 
     // Moved by the user (here straight on the display, as no window manager
@@ -237,7 +240,6 @@ private slots:
         QTest::newRow("binary stream") << t::installationEnd + 77 * 50 << desktop;
         QTest::newRow("deletion") << t::binaryEnd + 99 * 200 << desktop;
         QTest::newRow("congratulation") << t::deletionEnd << desktop;
-        // Below a title bar of the window's own.
         // In the frame the runner draws.
         QTest::newRow("start, framed") << -1 << ui::Decoration::Classic;
         QTest::newRow("binary stream, framed") << t::installationEnd + 77 * 50 << ui::Decoration::Classic;
@@ -279,7 +281,7 @@ private slots:
         QVERIFY(rig.window.flags() & Qt::FramelessWindowHint);
         const qreal dpr = rig.window.devicePixelRatio();
         // The runner's framed surface, painted apart from the window.
-        core::Headless alone(rig.pictures, 1, ui::Decoration::Classic);
+        core::Headless alone(1, ui::Decoration::Classic);
         QString differs;
         rig.window.requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&rig.window));
@@ -493,8 +495,7 @@ private slots:
         QFETCH(int, to);
         QRandomGenerator random(qHash(QString::fromUtf8(QTest::currentDataTag())));
         Rig rig;
-        NoPictures none;
-        core::Headless alone(none);
+        core::Headless alone;
         frmSynlig& f = rig.form();
         if (from >= 0) {
             rig.click(f.Command1(2));
@@ -510,7 +511,7 @@ private slots:
             QString start, scan, congratulation, fault;
         } steps;
         {
-            core::Headless h(none);
+            core::Headless h;
             steps.start = screenOf(h.show.form);
             h.click(h.show.form.Command1(2));
             steps.scan = screenOf(h.show.form);

@@ -430,9 +430,13 @@ case_wayland()
     wait_until 20 test -S "$WORK/wayland/quorvel-e2e" || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
     find_desktop() { xdotool search --onlyvisible --classname '^weston-1$' >/dev/null 2>&1; }
     wait_until 20 find_desktop || fail "no window of weston's on the X display"
-    # weston draws its pointer into screenshots: out of the way, at the far
-    # corner of its window, which lies at the X screen's origin.
-    xdotool mousemove 1995 1495
+    # weston moves its pointer by the X pointer's steps, each held to its
+    # own screen, so the two need not be at the same place: a sweep from
+    # one corner to the other brings them together, and from then on the X
+    # pointer's place on weston's window is weston's pointer's. Then it
+    # goes out of the way, as weston draws it into screenshots.
+    xdotool mousemove 1999 1499 sleep 0.2 mousemove 0 0 sleep 0.2 mousemove 1900 1400 ||
+        fail "xdotool could not move the pointer"
 
     spawn quorvel 100 env -u DISPLAY XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e \
         WAYLAND_DEBUG=client "$QUORVEL"
@@ -455,9 +459,9 @@ case_wayland()
     moved() { found_on_desktop "$active" && [[ $FOUND_AT == "$((x + 200)) $((y + 100))" ]]; }
     for attempt in 1 2 3 4 5; do
         pause=$(calc "0.1 * $attempt")
-        xdotool mousemove $((x + 40)) $((y + 10)) sleep "$pause" mousedown 1 sleep "$pause" mousemove $((x + 140)) $((y + 60)) \
-            sleep "$pause" mousemove $((x + 240)) $((y + 110)) sleep "$pause" mouseup 1 mousemove 1995 1495 ||
-            fail "xdotool could not drag"
+        xdotool mousemove $((x + 40)) $((y + 10)) sleep "$pause" mousedown 1 sleep "$pause" \
+            mousemove $((x + 140)) $((y + 60)) sleep "$pause" mousemove $((x + 240)) $((y + 110)) sleep "$pause" \
+            mouseup 1 sleep "$pause" mousemove 1900 1400 || fail "xdotool could not drag"
         wait_until 5 moved && break
         ((attempt < 5)) || fail "the window is at ${FOUND_AT:-nowhere} after a drag from $x,$y by 200,100"
         found_on_desktop "$active" && read -r x y <<<"$FOUND_AT"
@@ -567,6 +571,12 @@ case_whole_show()
     expect_button Stäng "${CLOSE_BUTTON[@]}"
     expect_button X "${X_BUTTON[@]}"
     expect_button "Information >>" "${INFO_BUTTON[@]}"
+    # Every picture and the icon have been shown by now, and none was
+    # decoded: the program loaded none of Qt's image readers, nor a library
+    # that decodes JPEG or GIF.
+    local readers
+    readers=$(awk '$6 ~ /\/imageformats\/|libjpeg|libgif/ { print $6 }' "/proc/$(program_pid)/maps" | sort -u)
+    [[ -z $readers ]] || fail "the program loaded image readers: $readers"
     # Disabled, its caption is drawn grey with a white shadow, never black.
     local -a inside
     mapfile -t inside < <(pixels $((INFO_BUTTON[0] + 3)) $((INFO_BUTTON[1] + 3)) \

@@ -62,7 +62,12 @@ def main(argv):
             if b.get_name() == argv[2]:
                 actions = b.get_action_iface()
                 names = [actions.get_action_name(i) for i in range(actions.get_n_actions())]
-                return 0 if actions.do_action(names.index("Press")) else 2
+                try:
+                    return 0 if actions.do_action(names.index("Press")) else 2
+                except GLib.Error as error:
+                    # A press that ends the program may end it before its
+                    # answer has left; the caller sees whether it ended.
+                    return 0 if "disconnected" in error.message else 2
         return 2
     print(__doc__, file=sys.stderr)
     return 2

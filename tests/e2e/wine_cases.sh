@@ -3,7 +3,8 @@
 # one per test. Where the Linux cases of cases.sh hold for any binding they
 # run as they are, with start_program starting the Windows program instead;
 # the rest is what only the Windows build has: its file, its resources, its
-# frames decoded by WIC and its scale set by the system.
+# frames painted by its own build of the painter and its scale set by the
+# system.
 #
 # Facts about Wine these rely on: the X window Wine makes for the program is
 # its client area alone (openbox draws the frame), exit statuses pass
@@ -11,7 +12,10 @@
 
 # The DLLs every Windows has that the program may import; anything else
 # would have to be shipped beside it.
-SYSTEM_DLLS=(kernel32 user32 gdi32 ole32 oleaut32 advapi32 shell32 winmm msvcrt windowscodecs)
+SYSTEM_DLLS=(kernel32 user32 gdi32 ole32 oleaut32 advapi32 shell32 winmm msvcrt)
+# Its pictures are baked into its code: nothing decodes one when it runs, so
+# it imports no imaging component and carries no picture as a resource.
+PICTURE_DLLS=(windowscodecs ole32)
 MAX_EXE_BYTES=$((1024 * 1024))
 
 # The program under Wine, in place of the Linux one.
@@ -26,13 +30,19 @@ client_size()
     xwininfo -id "$WIN" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w " x " h }'
 }
 
-# matches_frame SCREEN [SCALE]: the client area as shown now is what the show
+# matches_frame SCREEN [SCALE]: the client area as shown is what the show
 # paints on Linux at that screen's moment, at SCALE device pixels a pixel.
+# Wine may map the window before it has its size or its first paint, so
+# this waits for the frame to show, and says how it differed if it never
+# does.
 matches_frame()
 {
-    local shot=$WORK/$1-x${2:-1}.png report
-    timeout 10 import -silent -window "$WIN" "png:$shot" || fail "could not take a picture of the window"
-    report=$("$FRAMES_MATCH" --scale "${2:-1}" "$1=$shot") || fail "the window differs from the Linux frame: $report"
+    local shot=$WORK/$1-x${2:-1}.png report=""
+    shown() {
+        timeout 10 import -silent -window "$WIN" "png:$shot" || { report="could not take a picture of the window"; return 1; }
+        report=$("$FRAMES_MATCH" --scale "${2:-1}" "$1=$shot")
+    }
+    wait_until 5 shown "$@" || fail "the window differs from the Linux frame: $report"
     note "$report"
 }
 
@@ -68,8 +78,8 @@ keyboard()
     expect_exit 0 5 'Tab and space on "Avbryt"'
 }
 
-# The seven screens as the Windows program paints them with its own
-# decoders, against the Linux frames of the same moments.
+# The seven screens as the Windows program paints them, against the Linux
+# frames of the same moments: the same pixels, the JPEG pictures' too.
 render_frames()
 {
     local out=$WORK/frames screens=() report
@@ -117,8 +127,9 @@ wine_case_whole_show()
 }
 
 # The file itself: a 64-bit Windows GUI program of at most 1 MiB that
-# imports only system DLLs and carries its icon (at 16, 32, 48 and 256
-# pixels), manifest and version; and the archive it is handed out in.
+# imports only system DLLs, none for pictures, and carries its icon (at 16,
+# 32, 48 and 256 pixels), manifest and version, and no picture file; and
+# the archive it is handed out in.
 wine_case_executable()
 {
     local headers resources dll size
@@ -127,6 +138,7 @@ wine_case_executable()
     grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program: it would open a console"
     while read -r dll; do
         [[ " ${SYSTEM_DLLS[*]} " == *" ${dll,,} "* ]] || fail "imports $dll.dll, which is not a system DLL"
+        [[ " ${PICTURE_DLLS[*]} " != *" ${dll,,} "* ]] || fail "imports $dll.dll, as if it decoded its pictures"
         note "imports $dll.dll"
     done < <(sed -n 's/^\s*DLL Name: \(.*\)\.dll$/\1/Ip' <<<"$headers")
     size=$(stat -c %s "$EXE")
@@ -135,6 +147,7 @@ wine_case_executable()
 
     resources=$(x86_64-w64-mingw32-windres -i "$EXE" -O rc 2>&1) || fail "windres cannot read the resources: $resources"
     grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "no icon"
+    ! grep -q 'RCDATA' <<<"$resources" || fail "carries data resources, as if it decoded pictures from them"
     local sizes
     sizes=$(wrestool -x -t 14 "$EXE" > "$WORK/icon.ico" && icotool -l "$WORK/icon.ico" |
         sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\).*/\1x\2/p' | sort -un | tr '\n' ' ')

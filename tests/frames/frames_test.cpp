@@ -8,6 +8,7 @@
 
 #include "screens/timeline.h"
 #include "support/painted.h"
+#include "ui/picture_tables.h"
 
 #include <QDir>
 #include <QSet>
@@ -402,9 +403,8 @@ private slots:
         QFETCH(bool, active);
         QFETCH(bool, closePushed);
         QFETCH(int, ms);
-        platform::qt::Pictures pictures;
-        core::Headless framed(pictures, 1, ui::Decoration::Classic);
-        core::Headless bare(pictures, 1);
+        core::Headless framed(1, ui::Decoration::Classic);
+        core::Headless bare(1);
         for (core::Headless* h : {&framed, &bare}) {
             if (ms >= 0)
                 h->playTo(ms);
@@ -439,7 +439,10 @@ private slots:
                 return face;
             return std::nullopt;
         };
-        const QImage icon = QImage(QStringLiteral(":/art/icon/16.png")).convertToFormat(QImage::Format_ARGB32);
+        // The small icon as Qt reads it from its committed file.
+        const QImage icon = QImage(QStringLiteral(QUORVEL_ART_DIR "/") +
+                                   QString::fromLatin1(ui::pictures::of(ui::Picture::SmallIcon).file))
+                                .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.size(), QSize(16, 16));
         int captionInk = 0;
         for (int y = 0; y < 22; ++y) {
@@ -500,7 +503,7 @@ private slots:
         p.show.playTo(ms);
         const ui::Runner& runner = p.show.show.runner;
         ui::Surface fresh(p.frame().width(), p.frame().height());
-        ui::paint(fresh, p.form().clientArea(), fresh.rect(), p.pictures, {runner.focused(), nullptr});
+        ui::paint(fresh, p.form().clientArea(), fresh.rect(), {runner.focused(), nullptr});
         QVERIFY(fresh == p.frame());
     }
 

@@ -4,7 +4,6 @@
 
 #include "core/headless.h"
 #include "screens/timeline.h"
-#include "support/no_pictures.h"
 
 #include <QtTest>
 
@@ -45,8 +44,7 @@ public:
     ui::Panel window{"window"};
     ui::Panel panel{"panel"};
     ui::Button button{"button"};
-    NoPictures pictures;
-    ui::Runner runner{*this, window, *this, pictures};
+    ui::Runner runner{*this, window, *this};
     std::vector<std::string> log;
 };
 
@@ -100,8 +98,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, focused);
         QFETCH(bool, ended);
-        NoPictures pictures;
-        core::Headless h(pictures);
+        core::Headless h;
         QCOMPARE(captionOf(focusedAfter(h, keys)), focused);
         QCOMPARE(h.ended, ended);
         QVERIFY(h.show.form.boxInnan.visible()); // none of these keys starts the show
@@ -111,7 +108,7 @@ private slots:
         // work: Tab moves on.
         const ui::Runner& r = h.show.runner;
         ui::Surface fresh(r.surface().width(), r.surface().height());
-        ui::paint(fresh, h.show.form.clientArea(), fresh.rect(), pictures, {r.focused(), nullptr});
+        ui::paint(fresh, h.show.form.clientArea(), fresh.rect(), {r.focused(), nullptr});
         QVERIFY(r.surface() == fresh);
         QVERIFY(focusedAfter(h, {"Tab"}) != r.buttons().front() || focused != "Börja");
     }
@@ -120,8 +117,7 @@ private slots:
     // of a screen that appears takes it, so the keyboard alone plays the show.
     void keyboardAloneGoesThroughTheShow()
     {
-        NoPictures pictures;
-        core::Headless h(pictures);
+        core::Headless h;
         QVERIFY(!focusedAfter(h, {"Space"}));
         QVERIFY(h.show.form.boxFriSpace.visible());
         h.advance(screens::timeline::deletionEnd);
@@ -162,8 +158,7 @@ private slots:
         QFETCH(int, mouseButton);
         QFETCH(bool, moves);
         QFETCH(QString, after);
-        NoPictures pictures;
-        core::Headless h(pictures, 1, ui::Decoration::Classic);
+        core::Headless h(1, ui::Decoration::Classic);
         ui::Runner& r = h.show.runner;
         const ui::Frame& frame = *r.frame();
         const auto middle = [](const ui::PixelRect& q) { return ui::Point{(q.x0 + q.x1) / 2.0, (q.y0 + q.y1) / 2.0}; };
@@ -178,8 +173,8 @@ private slots:
         };
         const auto fresh = [&] {
             ui::Surface whole(frame.width(), frame.height());
-            frame.paint(whole, whole.rect(), pictures, true, false);
-            ui::paint(whole, h.show.form.clientArea(), whole.rect(), pictures, {r.focused(), nullptr},
+            frame.paint(whole, whole.rect(), true, false);
+            ui::paint(whole, h.show.form.clientArea(), whole.rect(), {r.focused(), nullptr},
                       r.clientOrigin());
             return whole;
         };
@@ -200,15 +195,14 @@ private slots:
     // paint of the whole window in that state.
     void activation()
     {
-        NoPictures pictures;
-        core::Headless h(pictures, 1, ui::Decoration::Classic);
+        core::Headless h(1, ui::Decoration::Classic);
         ui::Runner& r = h.show.runner;
         const ui::Frame& frame = *r.frame();
         for (const bool active : {false, true, false}) {
             r.activated(active);
             ui::Surface whole(frame.width(), frame.height());
-            frame.paint(whole, whole.rect(), pictures, active, false);
-            ui::paint(whole, h.show.form.clientArea(), whole.rect(), pictures, {r.focused(), nullptr, active},
+            frame.paint(whole, whole.rect(), active, false);
+            ui::paint(whole, h.show.form.clientArea(), whole.rect(), {r.focused(), nullptr, active},
                       r.clientOrigin());
             QVERIFY(r.surface() == whole);
             QCOMPARE(r.surface().at(100, 10), active ? 0xFF000080u : 0xFF808080u);
@@ -253,7 +247,7 @@ private slots:
         QCOMPARE(got, events);
         // Let go, nothing stays pushed in, and the next left click works.
         ui::Surface fresh(f.runner.surface().width(), f.runner.surface().height());
-        ui::paint(fresh, f.window, fresh.rect(), f.pictures, {f.runner.focused(), nullptr});
+        ui::paint(fresh, f.window, fresh.rect(), {f.runner.focused(), nullptr});
         QVERIFY(f.runner.surface() == fresh);
         f.log.clear();
         f.runner.pointerDown({20.5, 15.5}, ui::MouseButton::Left, 0, {});

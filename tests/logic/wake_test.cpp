@@ -7,7 +7,6 @@
 
 #include "core/frmSynlig.h"
 #include "screens/timeline.h"
-#include "support/no_pictures.h"
 #include "ui/pacer.h"
 #include "ui/painter.h"
 #include "ui/runner.h"
@@ -111,8 +110,7 @@ std::vector<std::string> play(Time period, Time phase, Time begin)
     std::uint32_t seed = 1;
     frmSynlig form([&] { return seed++; });
     Witness witness(form, alarm);
-    NoPictures pictures;
-    ui::Runner runner(witness, form.clientArea(), witness, pictures);
+    ui::Runner runner(witness, form.clientArea(), witness);
     form.attach(runner.host());
     ui::Pacer pacer(runner, alarm);
 

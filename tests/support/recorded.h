@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/headless.h"
-#include "support/no_pictures.h"
 #include "ui/host.h"
 
 #include <string>
@@ -15,7 +14,7 @@
 class Recorded final : private ui::Host {
 public:
     // The binary stage's seeds count up from `firstSeed`.
-    explicit Recorded(std::uint32_t firstSeed = 1) : show(pictures_, firstSeed)
+    explicit Recorded(std::uint32_t firstSeed = 1) : show(firstSeed)
     {
         form().attach(*this);
     }
@@ -65,8 +64,6 @@ private:
         log.push_back("end");
         runner().host().end();
     }
-
-    NoPictures pictures_;
 
 public:
     core::Headless show;

@@ -3,7 +3,6 @@
 
 #include "core/headless.h"
 #include "tools/screens/moments.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/surface_image.h"
 
 #include <QGuiApplication>
@@ -22,8 +21,7 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
 
-    platform::qt::Pictures pictures;
-    core::Headless show(pictures);
+    core::Headless show;
     bool ok = true;
     const auto write = [&](const ui::Surface& s, const char* name) {
         const QImage image = platform::qt::imageOf(s);
@@ -36,7 +34,7 @@ int main(int argc, char** argv)
     screens_at::play(show, [&](const char* name) { write(show.frame(), name); });
     // The start screen in the frame the show draws itself where no window
     // manager frames it (Wayland, a web page), active and not.
-    core::Headless framed(pictures, 1, ui::Decoration::Classic);
+    core::Headless framed(1, ui::Decoration::Classic);
     write(framed.frame(), "framed");
     framed.show.runner.activated(false);
     write(framed.frame(), "framed-inactive");
