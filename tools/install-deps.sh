@@ -6,8 +6,8 @@
 #   tools/install-deps.sh test     to build and run every test, and the benchmark
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgif-dev libjpeg62-turbo-dev libpng-dev
-          libfreetype-dev zlib1g-dev fonts-wine)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev libwayland-dev libgif-dev
+          libjpeg62-turbo-dev libpng-dev libfreetype-dev zlib1g-dev fonts-wine)
 # The cross compiler, and for the bakers of the glyphs and the pictures,
 # which run on this machine, its own compiler, their libraries and the face.
 windows=(cmake ninja-build g++ libfreetype-dev libgif-dev libjpeg62-turbo-dev libpng-dev fonts-wine
@@ -20,7 +20,7 @@ if [[ "${1:-}" == test ]]; then
   packages+=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev
              python3 procps time
              dpkg-dev lintian desktop-file-utils appstream man-db python3-pil
-             strace dbus-x11 weston
+             strace dbus-x11 weston stress-ng at-spi2-core gir1.2-atspi-2.0 python3-gi
              "${windows[@]}" wine wine64 icoutils unzip
              "${web[@]}" chromium nodejs)
 fi

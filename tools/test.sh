@@ -6,8 +6,8 @@
 # same tests once more in an AddressSanitizer and UndefinedBehaviorSanitizer
 # build, leaks checked, the end-to-end ones running its program; all but
 # the package, the Windows program's, the web site's (none of them is that
-# build's program) and the two whole shows, which take 70 s each in real
-# time and have run above.
+# build's program), the two whole shows (70 s each in real time) and the
+# closes timed to the first beep (40 s each), which have run above.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,4 +27,4 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_TESTS=ON -D
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 QUORVEL_E2E_REQUIRED=1 \
-  ctest --test-dir build-asan --output-on-failure -j2 --label-exclude 'package|wine|web' --exclude-regex '^e2e\.whole_show'
+  ctest --test-dir build-asan --output-on-failure -j2 --label-exclude 'package|wine|web' --exclude-regex '^e2e\.(whole_show|close_before_bell)'

@@ -19,10 +19,12 @@ deb="$work/cpack/quorvel_${version}_$(dpkg --print-architecture).deb"
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Section) == games ]] || fail "section is '$(field Section)', not games"
 [[ $(field Recommends) == *qt6-wayland* ]] || fail "qt6-wayland is not recommended"
-# Computed from the program: Qt's widgets library and the C library at least.
-for library in libqt6widgets6 libc6; do
+# Computed from the program: Qt's Gui library and the C library at least, and
+# never Qt's widgets, which the program does not use.
+for library in libqt6gui6 libc6; do
   [[ $(field Depends) == *"$library ("* ]] || fail "Depends lacks $library: $(field Depends)"
 done
+[[ $(field Depends) != *libqt6widgets6* ]] || fail "Depends names Qt's widgets: $(field Depends)"
 (( $(field Description | wc -l) > 3 )) || fail "the description has no real long part"
 
 if ! lintian --fail-on error "$deb" > "$work/lintian.log" 2>&1; then
