@@ -5,7 +5,8 @@
 #   tools/install-deps.sh test     to build and run every test, and the benchmark
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgif-dev libfreetype-dev zlib1g-dev fonts-wine)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgif-dev libfreetype-dev zlib1g-dev fonts-wine
+          libcanberra-dev libcanberra-pulse sound-theme-freedesktop)
 # The cross compiler, and for the glyph baker, which runs on this machine,
 # its own compiler, FreeType and the face.
 windows=(cmake ninja-build g++ libfreetype-dev fonts-wine g++-mingw-w64-x86-64-posix)
@@ -15,6 +16,7 @@ if [[ "${1:-}" == test ]]; then
              python3 procps time
              dpkg-dev lintian desktop-file-utils appstream man-db python3-pil
              strace dbus-x11 weston
+             pulseaudio pulseaudio-utils libpulse-dev python3-numpy
              "${windows[@]}" wine wine64 icoutils unzip)
 fi
 

@@ -1,5 +1,7 @@
 #include "platform/qt/platform.h"
 
+#include "platform/qt/sound_server.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -64,6 +66,7 @@ void preparePlatform()
     // After the bus: a runtime folder named here must not make the D-Bus
     // library look for a bus in it.
     nameRuntimeFolder();
+    prepareSoundServer();
 }
 
 } // namespace platform::qt

@@ -2,6 +2,7 @@
 
 #include "art/pictures.h"
 #include "platform/qt/accessibility.h"
+#include "platform/qt/canberra_sound.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/surface_image.h"
 #include "platform/qt/title_bar.h"
@@ -103,6 +104,10 @@ void Window::start(Runner& runner, const char* title)
     if (drawsTitleBar_)
         titleBar_ = new TitleBar(*this, title, pictures_);
     installAccessibility(*this, runner);
+    // Wayland has no bell, and Qt's beep is silent there.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        bell_ = std::make_unique<DesktopBell>(
+            std::make_unique<CanberraSound>(title, QGuiApplication::desktopFileName().toStdString()));
     apply(first);
     centre();
     show();
@@ -282,11 +287,16 @@ void Window::closeEvent(QCloseEvent* event)
 
 void Window::beep()
 {
-    QApplication::beep();
+    if (bell_)
+        bell_->ring();
+    else
+        QApplication::beep();
 }
 
 void Window::end()
 {
+    // No bell rings after the end, nor holds it up.
+    bell_.reset();
     alarm_.stop();
     hide();
     emit ended();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/desktop_bell.h"
 #include "ui/pacer.h"
 #include "ui/runner.h"
 #include "ui/scale.h"
@@ -100,6 +101,8 @@ private:
     scale::Screen screen_;
     const Button* focused_ = nullptr;
     TitleBar* titleBar_ = nullptr;
+    // The bell where the window system has none.
+    std::unique_ptr<DesktopBell> bell_;
     bool drawsTitleBar_ = false;
     bool centred_ = false;
     bool prefetched_ = false;

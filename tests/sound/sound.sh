@@ -1,0 +1,231 @@
+#!/bin/bash
+# The bell on Wayland, heard: each case starts its own sound server
+# (PulseAudio with a null sink, in a private runtime folder), records what
+# it plays where needed, and ends everything it started, pass or fail.
+#
+#   QUORVEL=... BELL_LISTENER=... FACTS=... RECORDER=... PRESS_KEY=... \
+#       BELL_PROBE=... tests/sound/sound.sh CASE
+#
+# CTest sets the variables; see CMakeLists.txt here. Exits 0 when the case
+# passes, 77 when this machine lacks the tools to run it.
+
+set -uo pipefail
+
+here=$(dirname "$(readlink -f "$0")")
+# shellcheck source=../e2e/lib.sh
+source "$here/../e2e/lib.sh"
+SESSION_NAME=sound
+
+# The bells (BELLS_AT, seconds after "Börja") from the window's timeline.
+# shellcheck source=/dev/null
+source "$FACTS"
+
+# How far from its moment a bell may ring.
+BELL_WITHIN=0.05
+
+# start_sound_server: PulseAudio in the runtime folder $WORK/wayland, its
+# one output a null sink at the rate and layout of the theme's bell, so
+# that the bell is played and recorded sample for sample. The sink never
+# plays again what it had played already to start a new sound sooner
+# (norewinds): its monitor would keep the first version and lose the new
+# sound's start. The server's home, where it keeps its cookie, is its own,
+# not the program's. Sets SOUND_SOCKET.
+start_sound_server()
+{
+    require_tools pulseaudio paplay
+    mkdir -p -m 700 "$WORK/wayland" && mkdir -p "$WORK/server-home"
+    spawn pulseaudio "$E2E_LIFETIME" env -u DISPLAY HOME="$WORK/server-home" XDG_RUNTIME_DIR="$WORK/wayland" \
+        DBUS_SESSION_BUS_ADDRESS=disabled: \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --realtime=no --high-priority=no \
+        --log-target=stderr -L "module-null-sink sink_name=quorvel rate=44100 channels=2 format=s16le norewinds=1" \
+        -L module-native-protocol-unix
+    SOUND_SOCKET=$WORK/wayland/pulse/native
+    wait_until 20 test -S "$SOUND_SOCKET" || fail "the sound server did not start: $(tail -n 5 "$WORK/pulseaudio.log")"
+    # How the tests' own clients reach it.
+    CLIENT=(env -u DISPLAY HOME="$WORK/server-home" PULSE_SERVER="unix:$SOUND_SOCKET")
+}
+
+# record NAME: records what the server plays into $WORK/NAME.raw until
+# stop_recording NAME. Sets RATE and CHANNELS.
+record()
+{
+    spawn "$1" "$E2E_LIFETIME" "${CLIENT[@]}" "$RECORDER" quorvel.monitor "$WORK/$1.raw"
+    wait_until 10 grep -q '^ready' "$WORK/$1.log" || fail "could not record: $(cat "$WORK/$1.log")"
+    read -r _ RATE CHANNELS < <(grep '^ready' "$WORK/$1.log")
+}
+
+# stop_recording NAME: sets ORIGIN, the monotonic time of its first
+# sample, and SPREAD, how well it is known, in milliseconds.
+stop_recording()
+{
+    kill -TERM "${PID_OF[$1]}"
+    wait_until 10 grep -q '^origin' "$WORK/$1.log" || fail "the recording did not end: $(cat "$WORK/$1.log")"
+    read -r _ ORIGIN SPREAD < <(grep '^origin' "$WORK/$1.log")
+    note "$1: $(($(stat -c %s "$WORK/$1.raw") / CHANNELS / 2)) frames at $RATE Hz, its clock known to $SPREAD ms"
+}
+
+# The theme's bell as the server plays it alone: what the program's bells
+# are compared with.
+record_reference()
+{
+    record reference
+    "${CLIENT[@]}" paplay "$(bell_file)" || fail "paplay could not play the bell"
+    stop_recording reference
+}
+
+bell_file()
+{
+    local file
+    for file in /usr/local/share/sounds/freedesktop/stereo/bell.oga /usr/share/sounds/freedesktop/stereo/bell.oga; do
+        [[ -f $file ]] && { echo "$file"; return; }
+    done
+    skip "no bell sound (Debian: sound-theme-freedesktop)"
+}
+
+bells() { /usr/bin/python3 "$here/bells.py" "$@"; }
+
+# press KEY: presses the key on the X display, whose keyboard weston passes
+# on to the window it has focused; sets RELEASED to the monotonic times
+# between which the key was let go.
+press()
+{
+    RELEASED=$("$PRESS_KEY" "$1") || fail "could not press $1"
+    RELEASED=${RELEASED#released }
+}
+
+# The whole show on a Wayland desktop with a sound server, played by the
+# keyboard, in a fresh empty home, under strace: two bells, each the
+# theme's bell, whole, at its moment; nothing else heard from before
+# "Börja" to the end; and nothing touched but the display and the sound
+# server.
+case_whole_show()
+{
+    require_tools strace xdotool
+    start_display 1280x1024
+    start_weston x11
+    start_sound_server
+    record_reference
+    record show
+
+    mkdir -p "$WORK/home" "$WORK/tmp"
+    spawn quorvel 150 env -i PATH="$PATH" HOME="$WORK/home" TMPDIR="$WORK/tmp" XDG_RUNTIME_DIR="$WORK/wayland" \
+        WAYLAND_DISPLAY=quorvel-e2e QT_QPA_PLATFORM=wayland \
+        strace -f -z -q --seccomp-bpf -o "$WORK/trace" -e trace=%process,%file,connect,bind,listen "$QUORVEL"
+    local navy
+    bar_shown() { navy=$(wayland_pixels '#000080') && ((navy > CLIENT_SIZE[0] * 20 / 2)); }
+    wait_until 20 bar_shown || fail "the window did not show (${navy:-no} pixels of its title bar's colour)"
+    TRACED_PID=$(program_pid)
+
+    # Without a window manager the keyboard goes where the pointer is: on
+    # weston's window, which gives it to the window it has focused, the
+    # program's, with "Börja" focused.
+    xdotool mousemove 512 384 || fail "xdotool could not move the pointer"
+    press space
+    local begun=$RELEASED
+    note "\"Börja\" let go at $begun"
+
+    # "OK" comes with the second bell.
+    local until
+    until=$(calc "${BELLS_AT[-1]} + 15")
+    wait_until "$until" eval '(($(bells heard "$WORK/reference.raw" "$WORK/show.raw" "$CHANNELS") >= 2))' ||
+        fail "the second bell was not heard within $until s of \"Börja\""
+    press space
+    press space
+    expect_traced_exit 0 5 "\"OK\" and then the fault screen's focused button, by the space bar"
+    local ended
+    ended=$(now)
+    sleep 0.5
+    stop_recording show
+    calc "$SPREAD < 5" >/dev/null || fail "the recording's clock is known only to $SPREAD ms: too loose to time a bell"
+
+    # shellcheck disable=SC2086 # two times, on purpose
+    bells check "$WORK/reference.raw" "$WORK/show.raw" "$CHANNELS" "$RATE" "$ORIGIN" $begun "$ended" \
+        "$BELL_WITHIN" "${BELLS_AT[@]}" || fail "the bells were not as they should be"
+
+    local -a ALLOWED_SOCKETS=("$WORK/wayland/quorvel-e2e" "$SOUND_SOCKET")
+    local broken left
+    broken=$(touched)
+    [[ -z $broken ]] || fail "the program touched what it must not:"$'\n'"$broken"
+    left=$(find "$WORK/home" "$WORK/tmp" -mindepth 1)
+    [[ -z $left ]] || fail "the program left: $left"
+    [[ ! -s $WORK/quorvel.log ]] || fail "the program said: $(cat "$WORK/quorvel.log")"
+    note "traced: $(wc -l <"$WORK/trace") calls, none that touch anything but the display and the sound server"
+}
+
+# No sound server: ringing, as the program does, connects nowhere, starts
+# nothing and makes nothing, in a fresh empty home and runtime folder.
+case_no_server()
+{
+    require_tools strace
+    mkdir -p "$WORK/home" && mkdir -p -m 700 "$WORK/runtime"
+    spawn probe 60 env -i PATH="$PATH" HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" \
+        "${SANITIZERS[@]}" strace -f -z -q -o "$WORK/trace" -e trace=%process,%file,connect,bind,listen \
+        "$BELL_PROBE" --wait 2
+    wait_until 20 eval '! running probe' || fail "the probe did not end: $(cat "$WORK/probe.log")"
+    wait "${PID_OF[probe]}" || fail "the probe failed: $(cat "$WORK/probe.log")"
+    grep -qx done "$WORK/probe.log" || fail "the probe did not ring: $(cat "$WORK/probe.log")"
+    local -a ALLOWED_SOCKETS=()
+    local broken left
+    broken=$(touched)
+    [[ -z $broken ]] || fail "ringing touched what it must not:"$'\n'"$broken"
+    left=$(find "$WORK/home" "$WORK/runtime" -mindepth 1)
+    [[ -z $left ]] || fail "ringing left: $left"
+}
+
+# A sound server that takes the connection and never answers: the bell
+# rings and ends at once, leaving the server to hold nothing but a thread
+# that the end of the process takes with it.
+case_hung_server()
+{
+    mkdir -p -m 700 "$WORK/runtime/pulse"
+    spawn server 60 /usr/bin/python3 -c '
+import socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen()
+held = []
+while True:
+    held.append(s.accept()[0])
+    print("accepted", flush=True)
+' "$WORK/runtime/pulse/native"
+    wait_until 10 test -S "$WORK/runtime/pulse/native" || fail "the silent server did not start"
+    mkfifo "$WORK/go"
+    env -i PATH="$PATH" HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" "${SANITIZERS[@]}" \
+        "$BELL_PROBE" 2 <"$WORK/go" >"$WORK/probe.log" 2>&1 &
+    PID_OF[probe]=$!
+    SPAWNED_PIDS+=("$!")
+    exec 3>"$WORK/go"
+    wait_until 10 grep -q accepted "$WORK/server.log" || fail "the bell did not connect to the silent server"
+    echo go >&3
+    exec 3>&-
+    # The PulseAudio library would wait 30 s for an answer.
+    wait_until 10 eval '! running probe' || fail "ringing a silent server held the probe for 10 s or more"
+    wait "${PID_OF[probe]}" || fail "the probe failed: $(cat "$WORK/probe.log")"
+    grep -qx done "$WORK/probe.log" || fail "the probe did not ring: $(cat "$WORK/probe.log")"
+}
+
+(($# == 1)) || fail "usage: $0 CASE"
+declare -F "case_$1" >/dev/null || fail "no such case: $1"
+for tool in QUORVEL BELL_LISTENER RECORDER PRESS_KEY BELL_PROBE; do
+    [[ -x ${!tool:-} ]] || fail "$tool must name the built program (got '${!tool:-}')"
+done
+require_tools Xvfb weston import convert timeout awk /usr/bin/python3
+/usr/bin/python3 -c 'import numpy' 2>/dev/null || skip "no numpy (Debian: python3-numpy)"
+
+# The sanitizers' settings, kept for the probe where they are set.
+SANITIZERS=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [[ -n ${!name:-} ]] && SANITIZERS+=("$name=${!name}")
+done
+
+[[ -n ${E2E_ARTIFACTS:-} ]] && rm -rf "$E2E_ARTIFACTS"
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-sound.XXXXXX")
+trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM PULSE_SERVER PULSE_COOKIE PULSE_RUNTIME_PATH
+
+note "case $1"
+"case_$1"
+note "PASS"
