@@ -34,7 +34,7 @@ struct Log {
     bool waitFor(Done done)
     {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, std::chrono::minutes(1), done);
+        return changed.wait_for(lock, std::chrono::seconds(20), done);
     }
     void setShut(bool s)
     {
