@@ -84,6 +84,16 @@ bell_file()
 
 bells() { /usr/bin/python3 "$here/bells.py" "$@"; }
 
+# heard_as_expected "BEFORE AFTER" UNTIL: the show's recording holds the
+# bells BELLS_AT after a key let go between BEFORE and AFTER, each within
+# BELL_WITHIN of its moment, and nothing else up to UNTIL.
+heard_as_expected()
+{
+    # shellcheck disable=SC2086 # two times, on purpose
+    bells check "$WORK/reference.raw" "$WORK/show.raw" "$CHANNELS" "$RATE" "$ORIGIN" $1 "$2" "$BELL_WITHIN" \
+        "${BELLS_AT[@]}" || fail "the bells were not as they should be"
+}
+
 # press KEY: presses the key on the X display, whose keyboard weston passes
 # on to the window it has focused; sets RELEASED to the monotonic times
 # between which the key was let go.
@@ -124,23 +134,24 @@ case_whole_show()
     local begun=$RELEASED
     note "\"Börja\" let go at $begun"
 
-    # "OK" comes with the second bell.
-    local until
+    # "OK" comes with the last bell.
+    local until ended
     until=$(calc "${BELLS_AT[-1]} + 15")
-    wait_until "$until" eval '(($(bells heard "$WORK/reference.raw" "$WORK/show.raw" "$CHANNELS") >= 2))' ||
-        fail "the second bell was not heard within $until s of \"Börja\""
+    if ! wait_until "$until" eval \
+        '(($(bells heard "$WORK/reference.raw" "$WORK/show.raw" "$CHANNELS") >= ${#BELLS_AT[@]}))'; then
+        ended=$(now)
+        stop_recording show
+        heard_as_expected "$begun" "$ended"
+        fail "the last bell was not heard within $until s of \"Börja\""
+    fi
     press space
     press space
     expect_traced_exit 0 5 "\"OK\" and then the fault screen's focused button, by the space bar"
-    local ended
     ended=$(now)
     sleep 0.5
     stop_recording show
     calc "$SPREAD < 5" >/dev/null || fail "the recording's clock is known only to $SPREAD ms: too loose to time a bell"
-
-    # shellcheck disable=SC2086 # two times, on purpose
-    bells check "$WORK/reference.raw" "$WORK/show.raw" "$CHANNELS" "$RATE" "$ORIGIN" $begun "$ended" \
-        "$BELL_WITHIN" "${BELLS_AT[@]}" || fail "the bells were not as they should be"
+    heard_as_expected "$begun" "$ended"
 
     local -a ALLOWED_SOCKETS=("$WORK/wayland/quorvel-e2e" "$SOUND_SOCKET")
     local broken left
