@@ -6,8 +6,9 @@
 // Prepares the sound server's settings and makes the bell (which opens its
 // sound at once), waits for a line or the end of its input, rings RINGS
 // times, and with --wait waits until the bell has tried each: opening the
-// sound, and for each ring opening it anew or playing. Then it ends the
-// bell, prints "done" and exits 0.
+// sound, and for each ring opening it anew or playing. Then, at the next
+// line or the end of its input, it ends the bell, prints "done" and exits
+// 0.
 
 #include "platform/qt/canberra_sound.h"
 #include "platform/qt/desktop_bell.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
             std::unique_lock lock(tries->mutex);
             tries->changed.wait(lock, [&] { return tries->count == 1 + rings; });
         }
+        std::getline(std::cin, line);
     }
     std::puts("done");
     return 0;

@@ -6,6 +6,10 @@ Whatever is left once those bells are taken away must be silence.
     bells.py heard REFERENCE RECORDING CHANNELS
         prints how many whole bells the recording holds so far
 
+    bells.py sounding RECORDING CHANNELS RATE
+        prints for how many seconds something sounded, from the first
+        sample that is not silence to the last (0 for none)
+
     bells.py check REFERENCE RECORDING CHANNELS RATE ORIGIN BEFORE AFTER
                    UNTIL WITHIN EXPECTED...
         the bells must be exactly the EXPECTED ones: each that many seconds
@@ -72,6 +76,11 @@ def heard(reference, recording, channels):
     print(len(find_bells(load(recording, channels), trimmed(load(reference, channels)))))
 
 
+def sounding(recording, channels, rate):
+    loud = np.nonzero(np.abs(load(recording, channels)).max(axis=1) > SILENCE)[0]
+    print(f"{(loud[-1] - loud[0] + 1) / rate:.3f}" if len(loud) else 0)
+
+
 def check(reference, recording, channels, rate, origin, before, after, until, within, expected):
     bell = trimmed(load(reference, channels))
     sound = load(recording, channels)
@@ -108,6 +117,8 @@ def check(reference, recording, channels, rate, origin, before, after, until, wi
 def main(argv):
     if len(argv) >= 5 and argv[1] == "heard":
         heard(argv[2], argv[3], int(argv[4]))
+    elif len(argv) == 5 and argv[1] == "sounding":
+        sounding(argv[2], int(argv[3]), int(argv[4]))
     elif len(argv) >= 12 and argv[1] == "check":
         numbers = [float(a) for a in argv[6:]]
         check(argv[2], argv[3], int(argv[4]), int(argv[5]), *numbers[:5], numbers[5:])

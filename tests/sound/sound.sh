@@ -12,7 +12,7 @@
 set -uo pipefail
 
 here=$(dirname "$(readlink -f "$0")")
-# shellcheck source=../e2e/lib.sh
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$here/../e2e/lib.sh"
 SESSION_NAME=sound
 
@@ -84,6 +84,18 @@ bell_file()
 
 bells() { /usr/bin/python3 "$here/bells.py" "$@"; }
 
+# spawn_fed NAME FIFO COMMAND...: as spawn, its input the FIFO, which this
+# script then holds open for writing on descriptor 3.
+spawn_fed()
+{
+    local name=$1 fifo=$2
+    shift 2
+    timeout -k 5 60 "$@" <"$fifo" >"$WORK/$name.log" 2>&1 &
+    PID_OF[$name]=$!
+    SPAWNED_PIDS+=("$!")
+    exec 3>"$fifo"
+}
+
 # heard_as_expected "BEFORE AFTER" UNTIL: the show's recording holds the
 # bells BELLS_AT after a key let go between BEFORE and AFTER, each within
 # BELL_WITHIN of its moment, and nothing else up to UNTIL.
@@ -110,7 +122,8 @@ press()
 # server.
 case_whole_show()
 {
-    require_tools strace xdotool
+    require_tools Xvfb weston import convert xdotool strace
+    /usr/bin/python3 -c 'import numpy' 2>/dev/null || skip "no numpy (Debian: python3-numpy)"
     start_display 1280x1024
     start_weston x11
     start_sound_server
@@ -183,6 +196,51 @@ case_no_server()
     [[ -z $left ]] || fail "ringing left: $left"
 }
 
+# The bell ends while its sound plays, as the program does when its window
+# is closed at a beep: at once, cleanly, cutting the sound short, and
+# having touched nothing but the sound server, in a fresh empty home. The
+# bell is three seconds long here: a data folder of the user's own holds it.
+case_ends_while_ringing()
+{
+    require_tools strace
+    start_sound_server
+    record bell
+    mkdir -p "$WORK/home" "$WORK/data/sounds/freedesktop/stereo"
+    /usr/bin/python3 -c '
+import math, struct, sys, wave
+with wave.open(sys.argv[1], "wb") as w:
+    w.setnchannels(2)
+    w.setsampwidth(2)
+    w.setframerate(44100)
+    w.writeframes(b"".join(struct.pack("<hh", v, v) for v in
+                           (int(8000 * math.sin(2 * math.pi * 440 * n / 44100)) for n in range(3 * 44100))))
+' "$WORK/data/sounds/freedesktop/stereo/bell.wav"
+    mkfifo "$WORK/go"
+    spawn_fed probe "$WORK/go" env -i PATH="$PATH" HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/wayland" \
+        XDG_DATA_HOME="$WORK/data" "${SANITIZERS[@]}" \
+        strace -f -z -q -o "$WORK/trace" -e trace=%process,%file,connect,bind,listen "$BELL_PROBE" --wait 1
+    echo ring >&3
+    wait_until 10 eval 'calc "$(bells sounding "$WORK/bell.raw" "$CHANNELS" "$RATE") > 0" >/dev/null' ||
+        fail "the bell was not heard"
+    echo end >&3
+    exec 3>&-
+    wait_until 10 eval '! running probe' || fail "the probe did not end while its bell played: $(cat "$WORK/probe.log")"
+    wait "${PID_OF[probe]}" || fail "the probe failed: $(cat "$WORK/probe.log")"
+    grep -qx done "$WORK/probe.log" || fail "the probe did not ring: $(cat "$WORK/probe.log")"
+    sleep 0.5
+    stop_recording bell
+    local lasted
+    lasted=$(bells sounding "$WORK/bell.raw" "$CHANNELS" "$RATE")
+    note "the bell sounded for $lasted s of its 3 s"
+    calc "$lasted < 2.5" >/dev/null || fail "the bell sounded for $lasted s: the probe waited for its end"
+    local -a ALLOWED_SOCKETS=("$SOUND_SOCKET")
+    local broken left
+    broken=$(touched)
+    [[ -z $broken ]] || fail "ringing touched what it must not:"$'\n'"$broken"
+    left=$(find "$WORK/home" -mindepth 1)
+    [[ -z $left ]] || fail "ringing left: $left"
+}
+
 # A sound server that takes the connection and never answers: the bell
 # rings and ends at once, leaving the server to hold nothing but a thread
 # that the end of the process takes with it.
@@ -201,13 +259,9 @@ while True:
 ' "$WORK/runtime/pulse/native"
     wait_until 10 test -S "$WORK/runtime/pulse/native" || fail "the silent server did not start"
     mkfifo "$WORK/go"
-    env -i PATH="$PATH" HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" "${SANITIZERS[@]}" \
-        "$BELL_PROBE" 2 <"$WORK/go" >"$WORK/probe.log" 2>&1 &
-    PID_OF[probe]=$!
-    SPAWNED_PIDS+=("$!")
-    exec 3>"$WORK/go"
+    spawn_fed probe "$WORK/go" env -i PATH="$PATH" HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" \
+        "${SANITIZERS[@]}" "$BELL_PROBE" 2
     wait_until 10 grep -q accepted "$WORK/server.log" || fail "the bell did not connect to the silent server"
-    echo go >&3
     exec 3>&-
     # The PulseAudio library would wait 30 s for an answer.
     wait_until 10 eval '! running probe' || fail "ringing a silent server held the probe for 10 s or more"
@@ -220,8 +274,7 @@ declare -F "case_$1" >/dev/null || fail "no such case: $1"
 for tool in QUORVEL BELL_LISTENER RECORDER PRESS_KEY BELL_PROBE; do
     [[ -x ${!tool:-} ]] || fail "$tool must name the built program (got '${!tool:-}')"
 done
-require_tools Xvfb weston import convert timeout awk /usr/bin/python3
-/usr/bin/python3 -c 'import numpy' 2>/dev/null || skip "no numpy (Debian: python3-numpy)"
+require_tools timeout awk /usr/bin/python3
 
 # The sanitizers' settings, kept for the probe where they are set.
 SANITIZERS=()
