@@ -156,6 +156,8 @@ private slots:
                 bell.ring();
             QVERIFY(log->waitFor([&] { return log->calls.size() == calls.size() - 1; }));
         }
+        // The last call may still be under way, and the sound closed after.
+        QVERIFY(log->waitFor([&] { return log->calls.back() == "close"; }));
         QCOMPARE(log->noted(), calls);
     }
 };

@@ -183,7 +183,7 @@ case_no_server()
     require_tools strace
     mkdir -p "$WORK/home" && mkdir -p -m 700 "$WORK/runtime"
     spawn probe 60 env -i PATH="$PATH" HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" \
-        "${SANITIZERS[@]}" strace -f -z -q -o "$WORK/trace" -e trace=%process,%file,connect,bind,listen \
+        "${TRACED_SANITIZERS[@]}" strace -f -z -q -o "$WORK/trace" -e trace=%process,%file,connect,bind,listen \
         "$BELL_PROBE" --wait 2
     wait_until 20 eval '! running probe' || fail "the probe did not end: $(cat "$WORK/probe.log")"
     wait "${PID_OF[probe]}" || fail "the probe failed: $(cat "$WORK/probe.log")"
@@ -217,7 +217,7 @@ with wave.open(sys.argv[1], "wb") as w:
 ' "$WORK/data/sounds/freedesktop/stereo/bell.wav"
     mkfifo "$WORK/go"
     spawn_fed probe "$WORK/go" env -i PATH="$PATH" HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/wayland" \
-        XDG_DATA_HOME="$WORK/data" "${SANITIZERS[@]}" \
+        XDG_DATA_HOME="$WORK/data" "${TRACED_SANITIZERS[@]}" \
         strace -f -z -q -o "$WORK/trace" -e trace=%process,%file,connect,bind,listen "$BELL_PROBE" --wait 1
     echo ring >&3
     wait_until 10 eval 'calc "$(bells sounding "$WORK/bell.raw" "$CHANNELS" "$RATE") > 0" >/dev/null' ||
@@ -276,10 +276,15 @@ for tool in QUORVEL BELL_LISTENER RECORDER PRESS_KEY BELL_PROBE; do
 done
 require_tools timeout awk /usr/bin/python3
 
-# The sanitizers' settings, kept for the probe where they are set.
-SANITIZERS=()
+# The sanitizers' settings, kept for the probe where they are set. The leak
+# checker cannot run under strace, so a traced probe goes without it.
+SANITIZERS=() TRACED_SANITIZERS=()
 for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
-    [[ -n ${!name:-} ]] && SANITIZERS+=("$name=${!name}")
+    if [[ -n ${!name:-} ]]; then
+        SANITIZERS+=("$name=${!name}")
+        [[ $name == ASAN_OPTIONS ]] && TRACED_SANITIZERS+=("$name=${!name}:detect_leaks=0")
+        [[ $name == UBSAN_OPTIONS ]] && TRACED_SANITIZERS+=("$name=${!name}")
+    fi
 done
 
 [[ -n ${E2E_ARTIFACTS:-} ]] && rm -rf "$E2E_ARTIFACTS"
