@@ -106,6 +106,22 @@ heard_as_expected()
         "${BELLS_AT[@]}" || fail "the bells were not as they should be"
 }
 
+# desktop_priority: the display, the compositor and the sound server run
+# ahead of ordinary programs where this script may say so (as root), as
+# sound servers do on desktops (they ask for realtime priority) and as the
+# desktop stands apart from the load here: the machine is shared, and on
+# it Qt's Wayland window waits for a compositor that waits its turn. Left
+# at the same priority as the load, the program's ticks came up to 163 ms
+# late, and once a halt of over a second moved the whole show.
+desktop_priority()
+{
+    local pid
+    for pid in "${PID_OF[xvfb]}" "${PID_OF[weston]}" "${PID_OF[pulseaudio]}"; do
+        renice -n -10 -p $(descendants "$pid") >/dev/null 2>&1 || return 0
+    done
+    note "the display, the compositor and the sound server run at nice -10"
+}
+
 # press KEY: presses the key on the X display, whose keyboard weston passes
 # on to the window it has focused; sets RELEASED to the monotonic times
 # between which the key was let go.
@@ -127,6 +143,7 @@ case_whole_show()
     start_display 1280x1024
     start_weston x11
     start_sound_server
+    desktop_priority
     record_reference
     record show
 
