@@ -110,9 +110,10 @@ heard_as_expected()
 # ahead of ordinary programs where this script may say so (as root), as
 # sound servers do on desktops (they ask for realtime priority) and as the
 # desktop stands apart from the load here: the machine is shared, and on
-# it Qt's Wayland window waits for a compositor that waits its turn. Left
+# it the program's window waits on a compositor that waits its turn. Left
 # at the same priority as the load, the program's ticks came up to 163 ms
-# late, and once a halt of over a second moved the whole show.
+# late, and once a halt of over a second moved the whole show; ahead of it,
+# none came 30 ms late.
 desktop_priority()
 {
     local pid
