@@ -7,7 +7,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev libwayland-dev libgif-dev
-          libjpeg62-turbo-dev libpng-dev libfreetype-dev zlib1g-dev fonts-wine)
+          libjpeg62-turbo-dev libpng-dev libfreetype-dev zlib1g-dev fonts-wine
+          libcanberra-dev libcanberra-pulse sound-theme-freedesktop)
 # The cross compiler, and for the bakers of the glyphs and the pictures,
 # which run on this machine, its own compiler, their libraries and the face.
 windows=(cmake ninja-build g++ libfreetype-dev libgif-dev libjpeg62-turbo-dev libpng-dev fonts-wine
@@ -21,6 +22,7 @@ if [[ "${1:-}" == test ]]; then
              python3 procps time
              dpkg-dev lintian desktop-file-utils appstream man-db python3-pil
              strace dbus-x11 weston stress-ng at-spi2-core gir1.2-atspi-2.0 python3-gi
+             pulseaudio pulseaudio-utils libpulse-dev python3-numpy
              "${windows[@]}" wine wine64 icoutils unzip
              "${web[@]}" chromium nodejs)
 fi

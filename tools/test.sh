@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every
 # test: the show's logic, frames rendered offscreen, the pictures, and the
-# real program under a virtual X display and a headless Wayland desktop,
-# the Windows one under Wine, the web site in headless Chromium. Then the
-# same tests once more in an AddressSanitizer and UndefinedBehaviorSanitizer
-# build, leaks checked, the end-to-end ones running its program; all but
-# the package, the Windows program's, the web site's (none of them is that
-# build's program), the two whole shows (70 s each in real time) and the
-# closes timed to the first beep (40 s each), which have run above.
+# real program under a virtual X display and on Wayland desktops, its
+# beeps heard through a sound server there, the Windows one under Wine, the
+# web site in headless Chromium. Then the same tests once more in an
+# AddressSanitizer and UndefinedBehaviorSanitizer build, leaks checked, the
+# end-to-end ones running its program; all but the package, the Windows
+# program's, the web site's (none of them is that build's program), the
+# whole shows (70 s each in real time) and the closes timed to the first
+# beep (40 s each), which have run above.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

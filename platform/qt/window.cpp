@@ -1,6 +1,7 @@
 #include "platform/qt/window.h"
 
 #include "platform/qt/accessibility.h"
+#include "platform/qt/canberra_sound.h"
 #include "platform/qt/surface_image.h"
 #include "platform/qt/termination.h"
 #include "ui/picture_tables.h"
@@ -111,8 +112,14 @@ void Window::start(Runner& runner, const char* title)
     centre();
     show();
     x11_ = X11Connection::ofApplication();
-    if (x11_)
+    if (x11_) {
         x11_->watch(*this, [this] { report(runner_->close()); });
+    } else {
+        // Wayland has no bell, and Qt's beep is silent there: the desktop's
+        // bell sound instead, its sound server connected to at once.
+        bell_ = std::make_unique<DesktopBell>(
+            std::make_unique<CanberraSound>(title, QGuiApplication::desktopFileName().toStdString()));
+    }
 }
 
 // Qt's logical pixels are the model's pixels at every scale.
@@ -276,12 +283,14 @@ void Window::beep()
 {
     if (x11_)
         x11_->bell();
-    else
-        bell_.ring();
+    else if (bell_)
+        bell_->ring();
 }
 
 void Window::end()
 {
+    // No bell rings after the end, nor holds it up.
+    bell_.reset();
     alarm_.cancel();
     hide();
     emit ended();

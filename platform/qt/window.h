@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/bell.h"
+#include "platform/qt/desktop_bell.h"
 #include "platform/qt/x11.h"
 #include "ui/pacer.h"
 #include "ui/runner.h"
@@ -94,7 +94,8 @@ private:
     // shown yet), in logical pixels.
     QRegion unpresented_;
     std::unique_ptr<X11Connection> x11_;
-    DesktopBell bell_;
+    // The bell where the window system has none (Wayland).
+    std::unique_ptr<DesktopBell> bell_;
     QAccessibleInterface* accessible_ = nullptr;
     const Button* focused_ = nullptr;
     bool centred_ = false;

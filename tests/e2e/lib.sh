@@ -80,19 +80,38 @@ program_pid()
 # touched: the traced calls that broke the program's promise, one a line:
 # a process started, a file opened for writing, a path made, renamed,
 # removed or changed, a file of fontconfig's (its configuration, its caches,
-# the fonts it lists) opened at all, a connection to anything but this
-# display, a socket bound or listened on. Each was successful: the trace
-# holds no failed call.
+# the fonts it lists) opened at all, a connection to anything but the
+# sockets allowed, a socket bound or listened on. The sockets allowed are
+# those in the array ALLOWED_SOCKETS, or, while it is unset, this X
+# display's. A device that keeps nothing (/dev/null, /dev/zero) may be
+# opened for writing. Each call was successful: the trace holds no failed
+# call.
 touched()
 {
-    awk -v display="${DISPLAY#:}" '
+    local allowed
+    if declare -p ALLOWED_SOCKETS >/dev/null 2>&1; then
+        allowed=$(printf '%s\n' "${ALLOWED_SOCKETS[@]}")
+    else
+        allowed="/tmp/.X11-unix/X${DISPLAY#:}"
+    fi
+    awk -v allowed="$allowed" '
+        BEGIN { n = split(allowed, list, "\n"); for (i = 1; i <= n; i++) if (list[i] != "") ok[list[i]] = 1 }
         { call = $2; sub(/\(.*/, "", call) }
         call ~ /^exec/ { if (++execs > 1) print; next }
         call ~ /^(fork|vfork)$/ || (call ~ /^clone/ && $0 !~ /CLONE_THREAD/) { print; next }
         call ~ /^(open|openat|openat2|creat)$/ && $0 ~ /(fontconfig|\/fonts)[^"]*"/ && $0 !~ /\.so[.0-9]*"/ { print; next }
-        call ~ /^(open|openat|openat2|creat)$/ { if (call == "creat" || $0 ~ /O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)/) print; next }
+        call ~ /^(open|openat|openat2|creat)$/ {
+            if ($0 ~ /"\/dev\/(null|zero)"/) next
+            if (call == "creat" || $0 ~ /O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)/) print
+            next
+        }
         call ~ /^(mkdir|mkdirat|mknod|mknodat|link|linkat|symlink|symlinkat|rename|renameat|renameat2|unlink|unlinkat|rmdir|chmod|fchmodat|chown|lchown|fchownat|truncate|utime|utimes|utimensat|futimesat|setxattr|lsetxattr|removexattr|lremovexattr)$/ { print; next }
-        call == "connect" { if ($0 !~ ("sun_path=@?\"/tmp/.X11-unix/X" display "\"")) print; next }
+        call == "connect" {
+            path = ""
+            if (match($0, /sun_path=@?"[^"]*"/)) { path = substr($0, RSTART, RLENGTH); sub(/^sun_path=@?"/, "", path); sub(/"$/, "", path) }
+            if (!(path in ok)) print
+            next
+        }
         call ~ /^(bind|listen)$/ { print }
     ' "$WORK/trace"
 }
@@ -206,6 +225,34 @@ expect_exit()
     ((status != 124)) || fail "the program hung and was killed by timeout"
     ((status == want)) || fail "the program exited with status $status after $what, expected $want"
     note "exited with status $status after $what"
+}
+
+# start_weston [x11]: a Wayland desktop, weston's own, at
+# WAYLAND_DISPLAY=quorvel-e2e in the runtime folder $WORK/wayland, that lets
+# any client take screenshots (--debug). Headless, or with x11 as a window
+# on this X display, whose keyboard it passes on to its clients: headless
+# weston has no keyboard at all.
+start_weston()
+{
+    require_tools weston weston-screenshooter
+    local -a display=(-u DISPLAY) backend=(--backend=headless-backend.so)
+    if [[ ${1:-} == x11 ]]; then
+        display=() backend=(--backend=x11-backend.so)
+    fi
+    mkdir -p -m 700 "$WORK/wayland" "$WORK/shots"
+    spawn weston "$E2E_LIFETIME" env "${display[@]}" XDG_RUNTIME_DIR="$WORK/wayland" weston "${backend[@]}" \
+        --socket=quorvel-e2e --use-pixman --debug --idle-time=0 --width=1024 --height=768
+    wait_until 20 test -S "$WORK/wayland/quorvel-e2e" || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
+}
+
+# wayland_pixels COLOUR: how many pixels of the Wayland screen have that
+# colour (#RRGGBB) now.
+wayland_pixels()
+{
+    rm -f "$WORK"/shots/*.png
+    (cd "$WORK/shots" && XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e timeout 10 weston-screenshooter) \
+        >/dev/null 2>&1 || return 1
+    convert "$WORK"/shots/*.png -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 start_bell_listener()

@@ -1,9 +1,0 @@
-#include "platform/qt/bell.h"
-
-namespace platform::qt {
-
-void DesktopBell::ring()
-{
-}
-
-} // namespace platform::qt
