@@ -26,7 +26,7 @@ mkdir -p "$results"
 
 bash tools/install-deps.sh test >&2
 bash tools/build-web.sh >&2
-if ! { cmake -S . -B build -G Ninja && cmake --build build --target web_facts_file; } > "$results/web-build.log" 2>&1; then
+if ! { cmake -S . -B build -G Ninja -DQUORVEL_TESTS=ON && cmake --build build --target web_facts_file; } > "$results/web-build.log" 2>&1; then
   cat "$results/web-build.log" >&2
   echo "bench: the build failed" >&2
   exit 1

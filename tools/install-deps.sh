@@ -3,6 +3,7 @@
 #   tools/install-deps.sh          to build and play the show
 #   tools/install-deps.sh windows  to build the Windows program
 #   tools/install-deps.sh web      to build the show for a web browser
+#   tools/install-deps.sh package  to build the show and its Debian package
 #   tools/install-deps.sh test     to build and run every test, and the benchmark
 set -euo pipefail
 
@@ -17,10 +18,13 @@ windows=(cmake ninja-build g++ libfreetype-dev libgif-dev libjpeg62-turbo-dev li
 web=(cmake ninja-build g++ libfreetype-dev libgif-dev libjpeg62-turbo-dev libpng-dev fonts-wine emscripten)
 [[ "${1:-}" == windows ]] && packages=("${windows[@]}")
 [[ "${1:-}" == web ]] && packages=("${web[@]}")
+# cpack reads the program's library dependencies with dpkg-shlibdeps, and
+# asks `file` which of the files it packs are programs.
+[[ "${1:-}" == package ]] && packages+=(dpkg-dev file)
 if [[ "${1:-}" == test ]]; then
   packages+=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev
              python3 procps time
-             dpkg-dev lintian desktop-file-utils appstream man-db python3-pil
+             dpkg-dev file lintian desktop-file-utils appstream man-db python3-pil
              strace dbus-x11 weston stress-ng at-spi2-core gir1.2-atspi-2.0 python3-gi
              pulseaudio pulseaudio-utils libpulse-dev python3-numpy
              "${windows[@]}" wine wine64 icoutils unzip
