@@ -41,6 +41,20 @@ int deviceLength(int modelLength, Ratio r)
     return floorDiv(2LL * modelLength * r.num + r.den, 2LL * r.den);
 }
 
+Ratio fitting(Ratio screen, int modelWidth, int modelHeight, int roomWidth, int roomHeight)
+{
+    const auto fits = [&](Ratio r) {
+        return deviceLength(modelWidth, r) <= roomWidth && deviceLength(modelHeight, r) <= roomHeight;
+    };
+    if (fits(screen))
+        return screen;
+    for (int whole = screen.num / screen.den; whole > 1; --whole) {
+        if (fits({whole, 1}))
+            return {whole, 1};
+    }
+    return {};
+}
+
 PixelRect deviceArea(const PixelRect& changed, Ratio r, int modelWidth, int modelHeight)
 {
     // Device pixel X covers model [X * den / num, (X + 1) * den / num).

@@ -1,5 +1,6 @@
 #include "platform/win32/window.h"
 
+#include "platform/win32/wide.h"
 #include "ui/placement.h"
 
 #include <windowsx.h>
@@ -60,15 +61,6 @@ bool repeated(LPARAM l)
     return (l & (1 << 30)) != 0;
 }
 
-std::wstring widened(const char* utf8)
-{
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n > 0 ? n - 1 : 0), L'\0');
-    if (n > 1)
-        MultiByteToWideChar(CP_UTF8, 0, utf8, -1, out.data(), n);
-    return out;
-}
-
 } // namespace
 
 Window::Window(HINSTANCE instance, const char* title) : instance_(instance), title_(widened(title))
@@ -102,8 +94,8 @@ int Window::run(Runner& runner)
     if (!CreateWindowExW(exStyle, className, title_.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                          CW_USEDEFAULT, nullptr, nullptr, instance_, this))
         return 1;
+    accessibility_.emplace(runner, screen_);
     report(runner.start(alarm_.now()));
-    useDpi(GetDpiForWindow(window_));
     centre();
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
@@ -147,6 +139,7 @@ void Window::report(const Update& update)
         InvalidateRect(window_, &rect, FALSE);
     }
     pacer_->follow();
+    accessibility_->follow(window_);
 }
 
 void Window::paint()
@@ -167,33 +160,81 @@ void Window::paint()
     EndPaint(window_, &ps);
 }
 
-// The model's surface at the scale of `dpi`, and the client area to hold it.
-void Window::useDpi(UINT dpi)
+namespace {
+
+RECT workAreaOf(HMONITOR monitor)
 {
-    screen_.show(runner_->surface(), scale::fromDpi(static_cast<int>(dpi)));
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    return info.rcWork;
 }
 
-SIZE Window::outerSize(UINT dpi) const
+} // namespace
+
+// The scale the window takes on a screen of `dpi` with the work area
+// `work`: the screen's own where the window fits in it with its frame, or
+// the largest whole scale below that fits (ui/scale.h).
+scale::Ratio Window::scaleFor(UINT dpi, const RECT& work) const
 {
-    const scale::Ratio ratio = scale::fromDpi(static_cast<int>(dpi));
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi);
+    const Surface& model = runner_->surface();
+    return scale::fitting(scale::fromDpi(static_cast<int>(dpi)), model.width(), model.height(),
+                          (work.right - work.left) - (frame.right - frame.left),
+                          (work.bottom - work.top) - (frame.bottom - frame.top));
+}
+
+// The whole window, frame and all, for the model at `ratio` with the frame
+// of a screen of `dpi`.
+SIZE Window::outerSize(UINT dpi, scale::Ratio ratio) const
+{
     const Surface& model = runner_->surface();
     RECT r{0, 0, scale::deviceLength(model.width(), ratio), scale::deviceLength(model.height(), ratio)};
     AdjustWindowRectExForDpi(&r, style, FALSE, exStyle, dpi);
     return {r.right - r.left, r.bottom - r.top};
 }
 
-// The whole window, frame and all, in the middle of its screen's work area.
+// Sizes the window for its screen and puts it, frame and all, in the middle
+// of that screen's work area.
 void Window::centre()
 {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const SIZE size = outerSize(GetDpiForWindow(window_));
+    const RECT work = workAreaOf(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY));
+    const UINT dpi = GetDpiForWindow(window_);
+    screen_.show(runner_->surface(), scaleFor(dpi, work));
+    const SIZE size = outerSize(dpi, screen_.ratio());
     // Never with its title bar off the work area, where it could not be
     // grabbed.
     const Position at = placeFrame({work.left, work.top, work.right, work.bottom}, size.cx, size.cy);
-    SetWindowPos(window_, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    place(at.x, at.y, size);
+}
+
+// Moved to a screen of another scale: the window takes the scale that fits
+// there, at the place the system suggests.
+void Window::rescale(UINT dpi, const RECT& suggested)
+{
+    const RECT work = workAreaOf(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
+    screen_.show(runner_->surface(), scaleFor(dpi, work));
+    const SIZE size = outerSize(dpi, screen_.ratio());
+    place(suggested.left, suggested.top, size);
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+// Puts the window's frame at (x, y), `outer` in size, which holds the model
+// at the scale shown exactly where the frame is the one that
+// AdjustWindowRectExForDpi predicts. Where the system draws another (Wine
+// keeps the frame of its own scale when told of a new one), the window is
+// sized once more by the difference, so the client area is never cut off
+// or left with a strip nothing paints.
+void Window::place(int x, int y, SIZE outer)
+{
+    SetWindowPos(window_, nullptr, x, y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client;
+    GetClientRect(window_, &client);
+    const Surface& shown = screen_.pixels(runner_->surface());
+    const int dx = shown.width() - client.right, dy = shown.height() - client.bottom;
+    if (dx != 0 || dy != 0)
+        SetWindowPos(window_, nullptr, 0, 0, outer.cx + dx, outer.cy + dy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 Point Window::toModel(LPARAM position) const
@@ -215,6 +256,7 @@ LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM w, LPARAM l
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         self->window_ = nullptr;
+        self->accessibility_->detach();
     }
     return self->handle(message, w, l);
 }
@@ -262,19 +304,27 @@ LRESULT Window::handle(UINT message, WPARAM w, LPARAM l)
         runner.close();
         return 0;
     case WM_GETDPISCALEDSIZE: {
-        // Moving to a screen of another scale: the exact size for it, so
-        // the rectangle WM_DPICHANGED suggests needs no rounding.
-        *reinterpret_cast<SIZE*>(l) = outerSize(static_cast<UINT>(w));
+        // About to move to a screen of another scale: the size the window
+        // will take there, so that the rectangle WM_DPICHANGED suggests is
+        // that size. By now the window lies mostly on that screen.
+        const auto dpi = static_cast<UINT>(w);
+        const RECT work = workAreaOf(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST));
+        *reinterpret_cast<SIZE*>(l) = outerSize(dpi, scaleFor(dpi, work));
         return TRUE;
     }
-    case WM_DPICHANGED: {
-        useDpi(HIWORD(w));
-        const RECT& r = *reinterpret_cast<const RECT*>(l);
-        SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        InvalidateRect(window_, nullptr, FALSE);
+    case WM_DPICHANGED:
+        rescale(HIWORD(w), *reinterpret_cast<const RECT*>(l));
         return 0;
-    }
+    case WM_GETOBJECT:
+        return accessibility_->answer(window, w, l);
+    case pressMessage:
+        if (w < runner.buttons().size())
+            report(runner.press(*runner.buttons()[w], alarm_.now()));
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        accessibility_->follow(window);
+        return 0;
     case WM_ENTERSIZEMOVE:
     case WM_ENTERMENULOOP:
         SetTimer(window_, modalLoopTimer, USER_TIMER_MINIMUM, nullptr);
@@ -301,6 +351,7 @@ void Window::beep()
 void Window::end()
 {
     alarm_.cancel();
+    accessibility_->detach();
     if (window_)
         DestroyWindow(window_);
     PostQuitMessage(0);

@@ -248,6 +248,10 @@ case_whole_show()
     expect_button Stäng "${CLOSE_BUTTON[@]}"
     expect_button X "${X_BUTTON[@]}"
     expect_button "Information >>" "${INFO_BUTTON[@]}"
+    # What a binding checks there beyond these cases.
+    if declare -F on_fault_screen >/dev/null; then
+        on_fault_screen
+    fi
     # Disabled, its caption is drawn grey with a white shadow, never black.
     local -a inside
     mapfile -t inside < <(pixels $((INFO_BUTTON[0] + 3)) $((INFO_BUTTON[1] + 3)) \

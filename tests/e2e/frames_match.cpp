@@ -4,17 +4,20 @@
 // eye can see (PSNR at least 40 dB), since each platform decodes JPEG with
 // its own library, which may round differently.
 //
-//   frames_match [--scale N] SCREEN=FILE...
+//   frames_match [--scale N[/D]] SCREEN=FILE...
 //
 // SCREEN names a moment of tools/screens/moments.h ("1-start" to
-// "7-fault"); FILE is an image of the whole client area at N device pixels
-// to a model pixel (1 unless given), so at N = 2 every model pixel must be
-// a 2 x 2 block. Prints what it found for each and exits 1 if any differs.
+// "7-fault"); FILE is an image of the whole client area at N/D device
+// pixels to a model pixel (1 unless given), as ui/scale.h shows a model on
+// a screen: at 2 every model pixel must be a 2 x 2 block, at 3/2 the sharp
+// method's pixels. Prints what it found for each and exits 1 if any
+// differs.
 
 #include "art/pictures.h"
 #include "core/headless.h"
 #include "tools/screens/moments.h"
 #include "ui/painter.h"
+#include "ui/scale.h"
 #include "platform/qt/pictures.h"
 
 #include <QGuiApplication>
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,28 +56,33 @@ std::vector<ui::PixelRect> jpegAreas(const frmSynlig& form)
     return areas;
 }
 
-// Compares one image with the frame; says what differs.
+// Compares one image with the frame shown at `ratio`; says what differs.
 bool matches(const char* screen, const ui::Surface& frame, const std::vector<ui::PixelRect>& jpegs,
-             const QImage& image, int scale)
+             const QImage& image, ui::scale::Ratio ratio)
 {
-    if (image.width() != frame.width() * scale || image.height() != frame.height() * scale) {
+    ui::Surface shown(ui::scale::deviceLength(frame.width(), ratio), ui::scale::deviceLength(frame.height(), ratio));
+    ui::scale::present(frame, ratio, shown, shown.rect());
+    if (image.width() != shown.width() || image.height() != shown.height()) {
         std::printf("%s: the image is %d x %d, expected %d x %d\n", screen, image.width(), image.height(),
-                    frame.width() * scale, frame.height() * scale);
+                    shown.width(), shown.height());
         return false;
     }
+    // The device pixels a JPEG picture colours, wholly or in part.
+    std::vector<ui::PixelRect> jpegsShown;
+    for (const ui::PixelRect& r : jpegs)
+        jpegsShown.push_back(ui::scale::deviceArea(r, ratio, frame.width(), frame.height()));
     std::vector<double> squared(jpegs.size(), 0.0);
     std::vector<long> samples(jpegs.size(), 0);
     long differing = 0;
     int firstX = -1, firstY = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const int mx = x / scale, my = y / scale;
             const QRgb got = image.pixel(x, y);
-            const ui::Pixel want = frame.at(mx, my);
+            const ui::Pixel want = shown.at(x, y);
             std::size_t in = 0;
-            while (in < jpegs.size() && !ui::contains(jpegs[in], mx, my))
+            while (in < jpegsShown.size() && !ui::contains(jpegsShown[in], x, y))
                 ++in;
-            if (in < jpegs.size()) {
+            if (in < jpegsShown.size()) {
                 for (int shift : {16, 8, 0}) {
                     const double d = double((got >> shift) & 0xFF) - double((want >> shift) & 0xFF);
                     squared[in] += d * d;
@@ -99,27 +108,38 @@ bool matches(const char* screen, const ui::Surface& frame, const std::vector<ui:
     return ok;
 }
 
+// "2" or "3/2"; nothing for anything else.
+std::optional<ui::scale::Ratio> ratioOf(const std::string& text)
+{
+    int num = 0, den = 1;
+    char slash = 0;
+    const int read = std::sscanf(text.c_str(), "%d%c%d", &num, &slash, &den);
+    if ((read == 1 || (read == 3 && slash == '/')) && num > 0 && den > 0)
+        return ui::scale::Ratio{num, den};
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    int scale = 1;
+    std::optional<ui::scale::Ratio> ratio = ui::scale::Ratio{};
     std::map<std::string, std::string> files;
     bool understood = true;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto eq = arg.find('=');
         if (arg == "--scale" && i + 1 < argc)
-            scale = std::atoi(argv[++i]);
+            ratio = ratioOf(argv[++i]);
         else if (eq != std::string::npos)
             files[arg.substr(0, eq)] = arg.substr(eq + 1);
         else
             understood = false;
     }
-    if (!understood || files.empty() || scale < 1) {
-        std::fputs("usage: frames_match [--scale N] SCREEN=FILE...\n", stderr);
+    if (!understood || files.empty() || !ratio) {
+        std::fputs("usage: frames_match [--scale N[/D]] SCREEN=FILE...\n", stderr);
         return 2;
     }
 
@@ -135,7 +155,7 @@ int main(int argc, char** argv)
             std::printf("%s: cannot read %s\n", screen, file->second.c_str());
             ok = false;
         } else {
-            ok = matches(screen, show.frame(), jpegAreas(show.show.form), image, scale) && ok;
+            ok = matches(screen, show.frame(), jpegAreas(show.show.form), image, *ratio) && ok;
         }
         files.erase(file);
     });
