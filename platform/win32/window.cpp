@@ -54,6 +54,14 @@ Key keyOf(WPARAM virtualKey)
     }
 }
 
+RECT workAreaOf(HMONITOR monitor)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    return info.rcWork;
+}
+
 // Bit 30 of a key message: the key was already down, so this is the
 // keyboard's auto-repeat.
 bool repeated(LPARAM l)
@@ -89,14 +97,24 @@ int Window::run(Runner& runner)
     type.lpszClassName = className;
     if (!RegisterClassExW(&type))
         return 1;
-    // Created hidden and sized afterwards: only the window knows the scale
-    // of the screen it is on.
-    if (!CreateWindowExW(exStyle, className, title_.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                         CW_USEDEFAULT, nullptr, nullptr, instance_, this))
-        return 1;
     accessibility_.emplace(runner, screen_);
-    report(runner.start(alarm_.now()));
-    centre();
+    const Update first = runner.start(alarm_.now());
+    // Made where it will show and as large, so that neither the screen nor
+    // the window manager ever has it at another size: in the middle of the
+    // primary screen at the system's scale, which a new window of a program
+    // aware of each screen's scale takes there.
+    const HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    const UINT dpi = GetDpiForSystem();
+    const RECT frame = centredOn(dpi, workAreaOf(primary));
+    if (!CreateWindowExW(exStyle, className, title_.c_str(), style, frame.left, frame.top, frame.right - frame.left,
+                         frame.bottom - frame.top, nullptr, nullptr, instance_, this))
+        return 1;
+    // The system may have put it on another screen, of another scale.
+    if (GetDpiForWindow(window_) != dpi || MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST) != primary)
+        centre();
+    else
+        fitClient();
+    report(first);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     return loop();
@@ -160,18 +178,6 @@ void Window::paint()
     EndPaint(window_, &ps);
 }
 
-namespace {
-
-RECT workAreaOf(HMONITOR monitor)
-{
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoW(monitor, &info);
-    return info.rcWork;
-}
-
-} // namespace
-
 // The scale the window takes on a screen of `dpi` with the work area
 // `work`: the screen's own where the window fits in it with its frame, or
 // the largest whole scale below that fits (ui/scale.h).
@@ -195,18 +201,27 @@ SIZE Window::outerSize(UINT dpi, scale::Ratio ratio) const
     return {r.right - r.left, r.bottom - r.top};
 }
 
-// Sizes the window for its screen and puts it, frame and all, in the middle
-// of that screen's work area.
-void Window::centre()
+// The whole window, frame and all, in the middle of a work area on a screen
+// of `dpi`, at the scale it takes there, which it is set to show at from
+// now on. Never with its title bar off the work area, where it could not
+// be grabbed.
+RECT Window::centredOn(UINT dpi, const RECT& work)
 {
-    const RECT work = workAreaOf(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY));
-    const UINT dpi = GetDpiForWindow(window_);
     screen_.show(runner_->surface(), scaleFor(dpi, work));
     const SIZE size = outerSize(dpi, screen_.ratio());
-    // Never with its title bar off the work area, where it could not be
-    // grabbed.
     const Position at = placeFrame({work.left, work.top, work.right, work.bottom}, size.cx, size.cy);
-    place(at.x, at.y, size);
+    return {at.x, at.y, at.x + size.cx, at.y + size.cy};
+}
+
+// Sizes the window for the screen it is on and puts it in the middle of
+// that screen's work area.
+void Window::centre()
+{
+    const RECT frame = centredOn(GetDpiForWindow(window_),
+                                 workAreaOf(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY)));
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    fitClient();
 }
 
 // Moved to a screen of another scale: the window takes the scale that fits
@@ -216,25 +231,26 @@ void Window::rescale(UINT dpi, const RECT& suggested)
     const RECT work = workAreaOf(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
     screen_.show(runner_->surface(), scaleFor(dpi, work));
     const SIZE size = outerSize(dpi, screen_.ratio());
-    place(suggested.left, suggested.top, size);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    fitClient();
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-// Puts the window's frame at (x, y), `outer` in size, which holds the model
-// at the scale shown exactly where the frame is the one that
-// AdjustWindowRectExForDpi predicts. Where the system draws another (Wine
-// keeps the frame of its own scale when told of a new one), the window is
-// sized once more by the difference, so the client area is never cut off
-// or left with a strip nothing paints.
-void Window::place(int x, int y, SIZE outer)
+// The window was sized for a frame as AdjustWindowRectExForDpi predicts it.
+// Where the system draws another (Wine keeps the frame of its own scale
+// when told of a new one), it is sized once more by the difference, so the
+// client area holds the model at the scale shown exactly: never cut off,
+// nor with a strip nothing paints.
+void Window::fitClient()
 {
-    SetWindowPos(window_, nullptr, x, y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT client;
+    RECT client, outer;
     GetClientRect(window_, &client);
+    GetWindowRect(window_, &outer);
     const Surface& shown = screen_.pixels(runner_->surface());
     const int dx = shown.width() - client.right, dy = shown.height() - client.bottom;
     if (dx != 0 || dy != 0)
-        SetWindowPos(window_, nullptr, 0, 0, outer.cx + dx, outer.cy + dy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 Point Window::toModel(LPARAM position) const

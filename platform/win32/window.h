@@ -55,9 +55,10 @@ private:
     void paint();
     scale::Ratio scaleFor(UINT dpi, const RECT& work) const;
     SIZE outerSize(UINT dpi, scale::Ratio ratio) const;
+    RECT centredOn(UINT dpi, const RECT& work);
     void centre();
     void rescale(UINT dpi, const RECT& suggested);
-    void place(int x, int y, SIZE outer);
+    void fitClient();
     Point toModel(LPARAM position) const;
 
     HINSTANCE instance_;
