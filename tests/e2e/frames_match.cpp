@@ -78,7 +78,9 @@ bool matches(const char* screen, const ui::Surface& frame, const std::vector<ui:
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb got = image.pixel(x, y);
-            const ui::Pixel want = shown.at(x, y);
+            // At a whole scale every model pixel is a block, which is checked
+            // as such; in between, the sharp method's pixels are its own.
+            const ui::Pixel want = ratio.den == 1 ? frame.at(x / ratio.num, y / ratio.num) : shown.at(x, y);
             std::size_t in = 0;
             while (in < jpegsShown.size() && !ui::contains(jpegsShown[in], x, y))
                 ++in;
