@@ -44,10 +44,13 @@
 //     panel into the window's stacking order there.
 //  4. Hand over to it from the stage before, inside that stage's last
 //     tick or click; a timed stage joins screens/timeline.h.
-//  5. Pictures: the file in art/ and its name in art/pictures.h; every
-//     binding embeds what that table names.
+//  5. Pictures: its name in ui::Picture (ui/design.h), its file in art/
+//     (drawn by art/draw), and the two side by side in art/pictures.list;
+//     the build bakes the file into the program, and the build stops
+//     while the list leaves a picture out.
 //  6. Tests: its ticks and hand-over in tests/logic/show_test.cpp, what a
-//     person sees of it in tests/frames/frames_test.cpp.
+//     person sees of it in tests/frames/frames_test.cpp, a new picture
+//     against its file in tests/pictures/tst_pictures.cpp.
 
 namespace screens {
 struct Row;

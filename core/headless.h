@@ -14,8 +14,8 @@ class Headless final : public ui::Platform {
 public:
     // The binary stage's seeds count up from `firstSeed`, so a run is
     // repeatable.
-    explicit Headless(ui::PictureSource& pictures, std::uint32_t firstSeed = 1)
-        : show(*this, pictures, [this] { return nextSeed++; }), nextSeed(firstSeed)
+    explicit Headless(std::uint32_t firstSeed = 1, ui::Decoration decoration = ui::Decoration::WindowSystem)
+        : show(*this, [this] { return nextSeed++; }, decoration), nextSeed(firstSeed)
     {
         show.runner.start(clock.now());
     }
@@ -30,11 +30,11 @@ public:
     // The two halves of a click, for a frame of the button held down.
     void press(const ui::Button& button)
     {
-        show.runner.pointerDown(middle(button), ui::MouseButton::Left, ui::modifier::none, clock.now());
+        show.runner.pointerDown(onSurface(middle(button)), ui::MouseButton::Left, ui::modifier::none, clock.now());
     }
     void release(const ui::Button& button)
     {
-        show.runner.pointerUp(middle(button), ui::MouseButton::Left, clock.now());
+        show.runner.pointerUp(onSurface(middle(button)), ui::MouseButton::Left, clock.now());
     }
 
     void advance(int milliseconds) { clock.advance(std::chrono::milliseconds(milliseconds)); }
@@ -55,6 +55,13 @@ public:
     {
         const ui::PixelRect r = ui::onWindow(button);
         return {(r.x0 + r.x1) / 2.0, (r.y0 + r.y1) / 2.0};
+    }
+
+    // A point of the client area where the runner's surface has it.
+    ui::Point onSurface(ui::Point inClient) const
+    {
+        const ui::Position origin = show.runner.clientOrigin();
+        return {inClient.x + origin.x, inClient.y + origin.y};
     }
 
     Show show;

@@ -5,10 +5,12 @@
 #   tools/install-deps.sh test     to build and run every test, and the benchmark
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgif-dev libfreetype-dev zlib1g-dev fonts-wine)
-# The cross compiler, and for the glyph baker, which runs on this machine,
-# its own compiler, FreeType and the face.
-windows=(cmake ninja-build g++ libfreetype-dev fonts-wine g++-mingw-w64-x86-64-posix)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libgif-dev libjpeg62-turbo-dev libpng-dev
+          libfreetype-dev zlib1g-dev fonts-wine)
+# The cross compiler, and for the bakers of the glyphs and the pictures,
+# which run on this machine, its own compiler, their libraries and the face.
+windows=(cmake ninja-build g++ libfreetype-dev libgif-dev libjpeg62-turbo-dev libpng-dev fonts-wine
+         g++-mingw-w64-x86-64-posix)
 [[ "${1:-}" == windows ]] && packages=("${windows[@]}")
 if [[ "${1:-}" == test ]]; then
   packages+=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev

@@ -39,12 +39,15 @@ private:
     {
         switch (index) {
         case 2: return {0x00, 0x00, 0x80};  // active title bar
+        case 3: return {0x80, 0x80, 0x80};  // inactive title bar
         case 5: return {0xFF, 0xFF, 0xFF};  // window background
         case 8: return {0x00, 0x00, 0x00};  // window text
+        case 9: return {0xFF, 0xFF, 0xFF};  // active title bar's text
         case 15: return {0xC0, 0xC0, 0xC0}; // button face
         case 16: return {0x80, 0x80, 0x80}; // button shadow
         case 17: return {0x80, 0x80, 0x80}; // greyed text
         case 18: return {0x00, 0x00, 0x00}; // button text
+        case 19: return {0xC0, 0xC0, 0xC0}; // inactive title bar's text
         case 20: return {0xFF, 0xFF, 0xFF}; // button highlight
         case 21: return {0x00, 0x00, 0x00}; // 3D dark shadow
         case 22: return {0xDF, 0xDF, 0xDF}; // 3D light
@@ -56,6 +59,10 @@ private:
 };
 
 namespace colours {
+inline constexpr Colour activeTitle{0x80000002};
+inline constexpr Colour inactiveTitle{0x80000003};
+inline constexpr Colour activeTitleText{0x80000009};
+inline constexpr Colour inactiveTitleText{0x80000013};
 inline constexpr Colour windowBackground{0x80000005};
 inline constexpr Colour windowText{0x80000008};
 inline constexpr Colour buttonFace{0x8000000F};

@@ -16,8 +16,20 @@ namespace ui {
 enum class Border { None, Sunken };
 enum class Align { Left, Centre };
 
-// The pictures the show can display; the binding knows where each one is kept.
-enum class Picture { None, Banner, DiskTool, NewInstaller, OldInstaller, Congratulation, FaultBox };
+// The pictures the show can display, and the window's icons; each is baked
+// into the program from the file art/pictures.list gives it
+// (ui/picture_tables.h).
+enum class Picture {
+    None,
+    Banner,
+    DiskTool,
+    NewInstaller,
+    OldInstaller,
+    Congratulation,
+    FaultBox,
+    SmallIcon,  // 16 x 16, in the frame the show draws where no window manager does
+    WindowIcon, // 32 x 32, for the window manager
+};
 
 struct PanelDesign {
     Colour background = colours::buttonFace;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The strikes of the "MS Sans Serif" bitmap face that the show's texts are
-// drawn in, as tables compiled into the program. tools/bake_glyphs writes
+// drawn in, as tables compiled into the program. tools/bake writes
 // them from the face when the program is built; nothing reads a font when
 // it runs, so every platform draws the very same pixels.
 

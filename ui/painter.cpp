@@ -1,8 +1,9 @@
 #include "ui/painter.h"
 
+#include "ui/draw.h"
+#include "ui/picture_tables.h"
 #include "ui/text.h"
 
-#include <ranges>
 
 namespace ui {
 
@@ -29,24 +30,17 @@ int bandStart(int centre, int width)
     return centre - width / 2;
 }
 
+// What every control's painting needs beyond its own place: the buttons'
+// look, and where the window's client area lies on the surface, which the
+// focus rectangle's checkerboard is aligned to.
+struct Context {
+    const ButtonLook& look;
+    Position origin;
+};
+
 bool paintsOnPanel(Kind kind)
 {
     return kind != Kind::Panel && kind != Kind::Button && kind != Kind::Timer;
-}
-
-// One ring of a bevel: the top row and left column in `topLeft`, the bottom
-// row and right column, which own the corners, in `bottomRight`.
-void ring(Surface& s, const PixelRect& r, const PixelRect& clip, Pixel topLeft, Pixel bottomRight)
-{
-    s.fill(intersected({r.x0, r.y0, r.x1 - 1, r.y0 + 1}, clip), topLeft);
-    s.fill(intersected({r.x0, r.y0, r.x0 + 1, r.y1 - 1}, clip), topLeft);
-    s.fill(intersected({r.x0, r.y1 - 1, r.x1, r.y1}, clip), bottomRight);
-    s.fill(intersected({r.x1 - 1, r.y0, r.x1, r.y1}, clip), bottomRight);
-}
-
-PixelRect inset(const PixelRect& r, int by)
-{
-    return {r.x0 + by, r.y0 + by, r.x1 - by, r.y1 - by};
 }
 
 void paintLabel(Surface& s, const Label& label, const PixelRect& at, const PixelRect& clip)
@@ -65,48 +59,32 @@ void paintLabel(Surface& s, const Label& label, const PixelRect& at, const Pixel
     text::draw(s, x, at.y0, label.caption(), d.font, toPixel(d.foreground), area);
 }
 
-// A picture's pixel laid over the window: GIF pictures may leave pixels
-// transparent, and what lies beneath shows there.
-void over(Pixel& out, Pixel in)
-{
-    if (in >= 0x80000000u)
-        out = in | 0xFF000000u;
-}
-
 // Nearest neighbour, each target pixel taking the source pixel under its
 // centre, reckoned in 16.16 fixed point.
-void stretch(Surface& s, const Surface& picture, const PixelRect& at, const PixelRect& clip)
+void stretch(Surface& s, const pictures::Baked& picture, const PixelRect& at, const PixelRect& clip)
 {
     const PixelRect area = intersected(at, clip);
     if (isEmpty(area) || picture.empty())
         return;
     const auto step = [](int from, int to) { return static_cast<int>(65536.0 * from / to); };
-    const int dx = step(picture.width(), at.width());
-    const int dy = step(picture.height(), at.height());
+    const int dx = step(picture.width, at.width());
+    const int dy = step(picture.height, at.height());
     for (int y = area.y0; y < area.y1; ++y) {
-        const int sy = std::min(((y - at.y0) * dy + dy / 2) >> 16, picture.height() - 1);
-        const Pixel* in = picture.row(sy);
+        const int sy = std::min(((y - at.y0) * dy + dy / 2) >> 16, picture.height - 1);
         Pixel* out = s.row(y);
         for (int x = area.x0; x < area.x1; ++x)
-            over(out[x], in[std::min(((x - at.x0) * dx + dx / 2) >> 16, picture.width() - 1)]);
+            draw::over(out[x], picture.at(std::min(((x - at.x0) * dx + dx / 2) >> 16, picture.width - 1), sy));
     }
 }
 
-void paintImage(Surface& s, const Image& image, PictureSource& pictures, const PixelRect& at,
-                const PixelRect& clip)
+void paintImage(Surface& s, const Image& image, const PixelRect& at, const PixelRect& clip)
 {
-    const Surface& picture = pictures.picture(image.design().picture);
+    const pictures::Baked& picture = pictures::of(image.design().picture);
     if (image.design().stretch) {
         stretch(s, picture, at, clip);
         return;
     }
-    const PixelRect area = intersected(intersected(at, clip), translated(picture.rect(), at.x0, at.y0));
-    for (int y = area.y0; y < area.y1; ++y) {
-        const Pixel* in = picture.row(y - at.y0) + (area.x0 - at.x0);
-        Pixel* out = s.row(y) + area.x0;
-        for (int x = 0; x < area.width(); ++x)
-            over(out[x], in[x]);
-    }
+    draw::picture(s, picture, at.x0, at.y0, intersected(at, clip));
 }
 
 void paintShape(Surface& s, const Shape& shape, const PixelRect& b, const PixelRect& clip)
@@ -158,23 +136,47 @@ void paintLine(Surface& s, const Line& line, const PixelRect& at, int originX, i
     }
 }
 
-void paintButton(Surface& s, const Button& button, const PixelRect& r, const PixelRect& clip, const ButtonLook& look)
+// The dotted focus rectangle: every other pixel inverted, on the window's
+// checkerboard, as the classic desktop XORs it.
+void focusRectangle(Surface& s, const PixelRect& f, const PixelRect& clip, Position origin)
 {
+    const auto dot = [&](int x, int y) {
+        if (((x - origin.x + y - origin.y) & 1) == 0 && contains(clip, x, y))
+            s.set(x, y, s.at(x, y) ^ 0x00FFFFFFu);
+    };
+    for (int x = f.x0; x < f.x1; ++x) {
+        dot(x, f.y0);
+        if (f.y1 - 1 > f.y0)
+            dot(x, f.y1 - 1);
+    }
+    for (int y = f.y0 + 1; y < f.y1 - 1; ++y) {
+        dot(f.x0, y);
+        if (f.x1 - 1 > f.x0)
+            dot(f.x1 - 1, y);
+    }
+}
+
+void paintButton(Surface& s, const Button& button, const PixelRect& r, const PixelRect& clip, const Context& context)
+{
+    const ButtonLook& look = context.look;
     const PixelRect area = intersected(r, clip);
     if (isEmpty(area))
         return;
     const Pixel highlight = toPixel(colours::buttonHighlight);
-    const Pixel light = toPixel(colours::light);
     const Pixel shadow = toPixel(colours::buttonShadow);
-    const Pixel dark = toPixel(colours::darkShadow);
     const bool pressed = look.pressed == &button;
+    const bool isDefault = look.focused == &button;
     s.fill(area, toPixel(colours::buttonFace));
-    if (pressed) {
-        ring(s, r, area, dark, highlight);
-        ring(s, inset(r, 1), area, shadow, light);
+    // The default button's black frame takes the outermost ring, and its
+    // bevel moves in by one.
+    const PixelRect bevel = isDefault ? draw::inset(r, 1) : r;
+    if (isDefault)
+        draw::ring(s, r, area, toPixel(colours::darkShadow), toPixel(colours::darkShadow));
+    if (pressed && isDefault) {
+        // Pushed, the default button goes flat: one ring of shadow.
+        draw::ring(s, bevel, area, shadow, shadow);
     } else {
-        ring(s, r, area, highlight, dark);
-        ring(s, inset(r, 1), area, light, shadow);
+        draw::bevel(s, bevel, area, pressed);
     }
 
     const Font& font = button.design().font;
@@ -182,7 +184,7 @@ void paintButton(Surface& s, const Button& button, const PixelRect& r, const Pix
     const int shift = pressed ? 1 : 0;
     const int x = r.x0 + r.width() / 2 - size.width / 2 + shift;
     const int y = r.y0 + (r.height() - size.height) / 2 + shift;
-    const PixelRect inside = intersected(inset(r, sunkenEdge), area);
+    const PixelRect inside = intersected(draw::inset(bevel, sunkenEdge), area);
     if (button.enabled()) {
         text::draw(s, x, y, button.caption(), font, toPixel(colours::buttonText), inside);
     } else {
@@ -192,65 +194,48 @@ void paintButton(Surface& s, const Button& button, const PixelRect& r, const Pix
         text::draw(s, x, y, button.caption(), font, shadow, inside);
     }
 
-    if (look.focused == &button) {
-        // Dotted, every other pixel inverted, on the window's checkerboard.
-        const PixelRect f = inset(r, focusInset);
-        const auto dot = [&](int x, int y) {
-            if (((x + y) & 1) == 0 && contains(area, x, y))
-                s.set(x, y, s.at(x, y) ^ 0x00FFFFFFu);
-        };
-        for (int x = f.x0; x < f.x1; ++x) {
-            dot(x, f.y0);
-            if (f.y1 - 1 > f.y0)
-                dot(x, f.y1 - 1);
-        }
-        for (int y = f.y0 + 1; y < f.y1 - 1; ++y) {
-            dot(f.x0, y);
-            if (f.x1 - 1 > f.x0)
-                dot(f.x1 - 1, y);
-        }
-    }
+    if (look.focused == &button && look.active)
+        focusRectangle(s, draw::inset(bevel, focusInset), area, context.origin);
 }
 
-void paintPanel(Surface& s, const Panel& panel, const PixelRect& at, const PixelRect& clip, PictureSource& pictures,
-                const ButtonLook& look);
+void paintPanel(Surface& s, const Panel& panel, const PixelRect& at, const PixelRect& clip, const Context& context);
 
 void paintChild(Surface& s, const Control& child, int originX, int originY, const PixelRect& clip,
-                PictureSource& pictures, const ButtonLook& look)
+                const Context& context)
 {
     const PixelRect at = translated(extent(child), originX, originY);
     switch (child.kind()) {
-    case Kind::Panel: paintPanel(s, static_cast<const Panel&>(child), at, clip, pictures, look); break;
-    case Kind::Button: paintButton(s, static_cast<const Button&>(child), at, clip, look); break;
+    case Kind::Panel: paintPanel(s, static_cast<const Panel&>(child), at, clip, context); break;
+    case Kind::Button: paintButton(s, static_cast<const Button&>(child), at, clip, context); break;
     case Kind::Label: paintLabel(s, static_cast<const Label&>(child), at, clip); break;
-    case Kind::Image: paintImage(s, static_cast<const Image&>(child), pictures, at, clip); break;
+    case Kind::Image: paintImage(s, static_cast<const Image&>(child), at, clip); break;
     case Kind::Shape: paintShape(s, static_cast<const Shape&>(child), translated(box(child), originX, originY), clip); break;
     case Kind::Line: paintLine(s, static_cast<const Line&>(child), at, originX, originY, clip); break;
     case Kind::Timer: break;
     }
 }
 
-void paintPanel(Surface& s, const Panel& panel, const PixelRect& at, const PixelRect& clip, PictureSource& pictures,
-                const ButtonLook& look)
+void paintPanel(Surface& s, const Panel& panel, const PixelRect& at, const PixelRect& clip, const Context& context)
 {
     const PixelRect visible = intersected(at, clip);
     if (isEmpty(visible))
         return;
-    const PixelRect client = inset(at, edgeOf(panel));
+    const PixelRect client = draw::inset(at, edgeOf(panel));
     const PixelRect inner = intersected(client, visible);
     s.fill(inner, toPixel(panel.design().background));
     if (edgeOf(panel) > 0) {
         // Sunken: shadow and highlight outside, dark shadow and light inside.
-        ring(s, at, visible, toPixel(colours::buttonShadow), toPixel(colours::buttonHighlight));
-        ring(s, inset(at, 1), visible, toPixel(colours::darkShadow), toPixel(colours::light));
+        draw::ring(s, at, visible, toPixel(colours::buttonShadow), toPixel(colours::buttonHighlight));
+        draw::ring(s, draw::inset(at, 1), visible, toPixel(colours::darkShadow), toPixel(colours::light));
     }
     if (isEmpty(inner))
         return;
     const auto& children = panel.children();
     for (const bool upperLayer : {false, true}) {
-        for (const Control* child : std::views::reverse(children)) {
-            if (child->visible() && paintsOnPanel(child->kind()) != upperLayer)
-                paintChild(s, *child, client.x0, client.y0, inner, pictures, look);
+        // Bottom first: the table lists the topmost first.
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if ((*child)->visible() && paintsOnPanel((*child)->kind()) != upperLayer)
+                paintChild(s, **child, client.x0, client.y0, inner, context);
         }
     }
 }
@@ -305,7 +290,7 @@ PixelRect clientOnWindow(const Panel& panel)
         const PixelRect outer = clientOnWindow(*container);
         r = translated(r, outer.x0, outer.y0);
     }
-    return inset(r, edgeOf(panel));
+    return draw::inset(r, edgeOf(panel));
 }
 
 PixelRect onWindow(const Control& control)
@@ -325,10 +310,10 @@ PixelRect visibleArea(const Control& control)
     return area;
 }
 
-void paint(Surface& surface, const Panel& window, const PixelRect& area, PictureSource& pictures,
-           const ButtonLook& look)
+void paint(Surface& surface, const Panel& window, const PixelRect& area, const ButtonLook& look, Position origin)
 {
-    paintPanel(surface, window, box(window), intersected(area, surface.rect()), pictures, look);
+    paintPanel(surface, window, translated(box(window), origin.x, origin.y), intersected(area, surface.rect()),
+               {look, origin});
 }
 
 } // namespace ui

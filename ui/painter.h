@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/controls.h"
-#include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/surface.h"
 
 // Every pixel of the window, drawn by one set of rules on every platform.
@@ -19,10 +19,14 @@
 
 namespace ui {
 
-// How the user is handling the buttons at the moment.
+// How the user is handling the buttons at the moment. The focused button
+// is the dialog's default one and wears a black frame outside its bevel;
+// its dotted focus rectangle shows only while the window is active, as on
+// the classic desktop.
 struct ButtonLook {
     const Button* focused = nullptr;
     const Button* pressed = nullptr; // drawn pushed in
+    bool active = true;
 };
 
 // The pixels a control covers in its container's client area: a shape with
@@ -40,8 +44,10 @@ PixelRect onWindow(const Control& control);
 // every panel it lies in, clipped to one another.
 PixelRect visibleArea(const Control& control);
 
-// Paints `area` of the window whose client area is `window` into `surface`.
-void paint(Surface& surface, const Panel& window, const PixelRect& area, PictureSource& pictures,
-           const ButtonLook& look);
+// Paints `area` of the window whose client area is `window` into `surface`,
+// the client area's top-left corner at `origin` (where a frame drawn around
+// it leaves it).
+void paint(Surface& surface, const Panel& window, const PixelRect& area, const ButtonLook& look,
+           Position origin = {});
 
 } // namespace ui

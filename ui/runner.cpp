@@ -42,19 +42,21 @@ std::chrono::milliseconds waitFor(Time due, Time now)
     return std::chrono::ceil<std::chrono::milliseconds>(due - now);
 }
 
-Runner::Runner(Events& events, const Panel& window, Platform& platform, PictureSource& pictures)
-    : events_(events), window_(window), platform_(platform), pictures_(pictures),
-      scheduler_([this](const Timer& timer) {
-          ++ticks_;
-          events_.tick(timer);
-      })
+Runner::Runner(Events& events, const Panel& window, Platform& platform, std::optional<Frame> frame)
+    : events_(events), window_(window), platform_(platform),
+      scheduler_([this](const Timer& timer) { events_.tick(timer); }), frame_(std::move(frame))
 {
 }
 
 Update Runner::start(Time now)
 {
     const PixelRect size = toPixels(window_.bounds());
-    surface_ = Surface(size.width(), size.height());
+    if (frame_) {
+        surface_ = Surface(frame_->width(), frame_->height());
+        origin_ = {frame_->client().x0, frame_->client().y0};
+    } else {
+        surface_ = Surface(size.width(), size.height());
+    }
     collectButtons(window_, buttons_);
     std::vector<const Control*> controls;
     collectControls(window_, controls);
@@ -66,8 +68,26 @@ Update Runner::start(Time now)
     touched_.clear();
     if (ended_)
         return {};
-    paint(surface_, window_, surface_.rect(), pictures_, look_);
+    repaint(surface_.rect());
     return {{surface_.rect()}, scheduler_.nextDue()};
+}
+
+void Runner::repaint(const PixelRect& area)
+{
+    if (frame_)
+        frame_->paint(surface_, area, look_.active, closePushed_);
+    paint(surface_, window_, area, look_, origin_);
+}
+
+Point Runner::inClient(Point at) const
+{
+    return {at.x - origin_.x, at.y - origin_.y};
+}
+
+bool Runner::overClose(Point at) const
+{
+    return frame_ && frame_->partAt(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y))) ==
+                         Frame::Part::CloseControl;
 }
 
 template <typename Event>
@@ -90,12 +110,32 @@ Update Runner::advanceTo(Time now)
     return finish(before);
 }
 
-Update Runner::pointerDown(Point at, MouseButton button, std::int16_t modifiers, Time now)
+Update Runner::pointerDown(Point onSurface, MouseButton button, std::int16_t modifiers, Time now)
 {
-    return handle(now, [&] {
+    bool move = false;
+    Update update = handle(now, [&] {
+        if (held_ || closeHeld_)
+            return;
+        if (frame_) {
+            const Frame::Part part = frame_->partAt(static_cast<int>(std::floor(onSurface.x)),
+                                                    static_cast<int>(std::floor(onSurface.y)));
+            if (part != Frame::Part::Client) {
+                if (button != MouseButton::Left)
+                    return;
+                // The close control presses like a button; the rest of the
+                // title bar carries the window along with the pointer.
+                if (part == Frame::Part::CloseControl) {
+                    closeHeld_ = closePushed_ = true;
+                    frameDamage_.push_back(frame_->closeControl());
+                }
+                move = part == Frame::Part::TitleBar;
+                return;
+            }
+        }
+        const Point at = inClient(onSurface);
         const int x = static_cast<int>(std::floor(at.x));
         const int y = static_cast<int>(std::floor(at.y));
-        if (!contains(surface_.rect(), x, y) || held_)
+        if (!contains(toPixels(window_.bounds()), x, y))
             return;
         const Control* target = hit(window_, x, y);
         if (!target) {
@@ -114,15 +154,26 @@ Update Runner::pointerDown(Point at, MouseButton button, std::int16_t modifiers,
         look_.focused = &pressed;
         look_.pressed = &pressed;
     });
+    update.moveWindow = move;
+    return update;
 }
 
-Update Runner::pointerMove(Point at)
+Update Runner::pointerMove(Point onSurface)
 {
     if (ended_)
         return {};
+    const ButtonLook before = look_;
+    if (closeHeld_) {
+        // Pushed in only while the pointer is over it, as a button.
+        if (overClose(onSurface) != closePushed_) {
+            closePushed_ = !closePushed_;
+            frameDamage_.push_back(frame_->closeControl());
+        }
+        return finish(before);
+    }
     if (!held_ || heldByKey_)
         return {{}, scheduler_.nextDue()};
-    const ButtonLook before = look_;
+    const Point at = inClient(onSurface);
     // A held button shows pushed in only while the pointer is over it.
     const bool over = contains(seenOnWindow(*held_), static_cast<int>(std::floor(at.x)),
                                static_cast<int>(std::floor(at.y)));
@@ -130,8 +181,19 @@ Update Runner::pointerMove(Point at)
     return finish(before);
 }
 
-Update Runner::pointerUp(Point at, MouseButton button, Time now)
+Update Runner::pointerUp(Point onSurface, MouseButton button, Time now)
 {
+    if (closeHeld_ && button == MouseButton::Left && !ended_) {
+        closeHeld_ = closePushed_ = false;
+        // Let go over it, the close control ends the show as the window
+        // manager's does; elsewhere it only springs back.
+        if (overClose(onSurface))
+            return close();
+        const ButtonLook before = look_;
+        frameDamage_.push_back(frame_->closeControl());
+        return finish(before);
+    }
+    const Point at = inClient(onSurface);
     return handle(now, [&] {
         if (!held_ || heldByKey_ || button != MouseButton::Left)
             return;
@@ -198,6 +260,19 @@ Update Runner::close()
         platform_.end();
     }
     return {};
+}
+
+Update Runner::activated(bool active)
+{
+    if (ended_)
+        return {};
+    const ButtonLook before = look_;
+    if (look_.active != active) {
+        look_.active = active;
+        if (frame_)
+            frameDamage_.push_back(frame_->titleBar());
+    }
+    return finish(before);
 }
 
 bool Runner::reachable(const Button& button) const
@@ -298,6 +373,7 @@ Update Runner::finish(const ButtonLook& before)
     keepFocus();
     if (ended_) {
         touched_.clear();
+        frameDamage_.clear();
         return {};
     }
     std::vector<PixelRect> damage;
@@ -323,8 +399,11 @@ Update Runner::finish(const ButtonLook& before)
         }
     }
     touched_.clear();
-    for (const auto& [was, now] : {std::pair{before.focused, look_.focused}, std::pair{before.pressed, look_.pressed}}) {
-        if (was == now)
+    // The focus rectangle also comes and goes with the window's activation.
+    const bool activation = before.active != look_.active;
+    for (const auto& [was, now, redraw] : {std::tuple{before.focused, look_.focused, activation},
+                                           std::tuple{before.pressed, look_.pressed, false}}) {
+        if (was == now && !redraw)
             continue;
         for (const Button* b : {was, now}) {
             if (b)
@@ -341,8 +420,12 @@ Update Runner::finish(const ButtonLook& before)
         if (!inside)
             distinct.push_back(damage[i]);
     }
+    for (PixelRect& r : distinct)
+        r = translated(r, origin_.x, origin_.y);
+    distinct.insert(distinct.end(), frameDamage_.begin(), frameDamage_.end());
+    frameDamage_.clear();
     for (const PixelRect& r : distinct)
-        paint(surface_, window_, r, pictures_, look_);
+        repaint(r);
     return {std::move(distinct), scheduler_.nextDue()};
 }
 

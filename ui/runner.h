@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/events.h"
+#include "ui/frame.h"
 #include "ui/host.h"
 #include "ui/input.h"
 #include "ui/painter.h"
@@ -22,6 +23,10 @@
 // and the time the next tick is due. A binding presents the rectangles,
 // sets a wake-up for that time and reports it back; it holds no rule of how
 // the window looks or when anything happens.
+//
+// Where no window manager frames the window, the runner draws the classic
+// frame around it too and handles its parts: the surface is then the whole
+// window, frame and all, and every position a binding reports is in it.
 //
 // Times are the binding's monotonic clock, or a test's virtual one.
 
@@ -44,6 +49,9 @@ using Time = Scheduler::Time;
 struct Update {
     std::vector<PixelRect> damage;
     std::optional<Time> nextDue;
+    // The user pressed on the title bar the runner draws: the binding lets
+    // the window system move the window with the pointer.
+    bool moveWindow = false;
 };
 
 // How long to wait for `due`, in whole milliseconds, rounded up so that a
@@ -52,7 +60,7 @@ std::chrono::milliseconds waitFor(Time due, Time now);
 
 class Runner final : private Host {
 public:
-    Runner(Events& events, const Panel& window, Platform& platform, PictureSource& pictures);
+    Runner(Events& events, const Panel& window, Platform& platform, std::optional<Frame> frame = std::nullopt);
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
@@ -72,16 +80,21 @@ public:
     Update press(const Button& button, Time now);
     // The window system's close control, or the session ending the program.
     Update close();
+    // The window became the active one, or another one did.
+    Update activated(bool active);
 
     // The window's handlers report their changes here.
     Host& host() { return *this; }
 
+    // The whole window as the binding shows it: the client area, and the
+    // frame around it if the runner draws one.
     const Surface& surface() const { return surface_; }
+    // Where the client area lies in the surface.
+    Position clientOrigin() const { return origin_; }
+    const std::optional<Frame>& frame() const { return frame_; }
     const Panel& window() const { return window_; }
     bool ended() const { return ended_; }
     std::optional<Time> nextDue() const { return scheduler_.nextDue(); }
-    // How many ticks have run, for those who measure the show.
-    std::uint64_t ticks() const { return ticks_; }
 
     // Every button of the window in the order Tab visits them.
     const std::vector<const Button*>& buttons() const { return buttons_; }
@@ -100,6 +113,9 @@ private:
     template <typename Event>
     Update handle(Time now, Event event);
     Update finish(const ButtonLook& before);
+    void repaint(const PixelRect& area);
+    Point inClient(Point at) const;
+    bool overClose(Point at) const;
     void click(const Button& button);
     void moveFocus(int step);
     void keepFocus();
@@ -110,17 +126,23 @@ private:
     Events& events_;
     const Panel& window_;
     Platform& platform_;
-    PictureSource& pictures_;
     Scheduler scheduler_;
     Surface surface_;
     std::vector<const Button*> buttons_;
     ButtonLook look_;
+    std::optional<Frame> frame_;
+    Position origin_;
+    // The frame's close control held down by the mouse, and whether it
+    // shows pushed in (the pointer is over it).
+    bool closeHeld_ = false;
+    bool closePushed_ = false;
+    // What an event changed of the frame, in surface pixels.
+    std::vector<PixelRect> frameDamage_;
     // The button held down by the mouse or the space bar; it clicks when
     // let go (the mouse: over it).
     const Button* held_ = nullptr;
     bool heldByKey_ = false;
     bool ended_ = false;
-    std::uint64_t ticks_ = 0;
 
     // Where each control was last painted, and the controls an event has
     // changed, as they were before it, in the order it changed them.

@@ -2,10 +2,12 @@
 // grey disc, ringed in black so that it reads on white, grey and dark
 // panels alike.
 //
-// The small sizes are pixel art, placed by hand (app_icon_pixels.cpp): at
-// 16 to 32 pixels a drawing scaled down turns into a smear of blended
-// colours. From 48 pixels up the same design is drawn from curves, with its
-// outline and rim sized for each size.
+// The sizes the classic desktop knew, 16 to 48 pixels, are pixel art placed
+// by hand (app_icon_pixels.cpp), with hard edges and no partly transparent
+// pixel, as icons of that time were: a drawing scaled down to them turns
+// into a smear of blended colours. From 64 pixels up, sizes only later
+// desktops ask for, the same design is drawn from curves, with its outline
+// and rim sized for each size.
 #pragma once
 
 #include <QImage>

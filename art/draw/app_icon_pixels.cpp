@@ -37,23 +37,23 @@ QRgb colourOf(char key)
     throw std::runtime_error(std::string("no colour for the pixel key '") + key + "'");
 }
 
-// At 16 pixels the emblem has no outline of its own: it would leave no
-// room for the stripes, one row each. The disc's rim and the stripes'
-// colours set it off from the grey.
+// At 16 pixels every stripe is one row and the emblem keeps a black
+// outline of its own, so it reads as an apple rather than a blot of
+// colours; its leaf is two pixels.
 constexpr std::array<const char*, 16> icon16 = {
     ".....KKKKKK.....",
     "...KKWWWWWWKK...",
-    "..KWWggggggGdK..",
-    ".KWgggggggGGgdK.",
-    ".KWggggggGGggdK.",
-    "KWgggGGGggGGGgdK",
-    "KWggGGGGGGGGGgdK",
-    "KWggYYYYYYYYYgdK",
-    "KWggOOOOOOOgggdK",
-    "KWggRRRRRRRgggdK",
-    "KWggPPPPPPPPPgdK",
-    ".KWggBBBBBBBgdK.",
-    ".KggggBBgBBggdK.",
+    "..KWWgggggKGKK..",
+    ".KWggggggKGKggK.",
+    ".KWggKKKgKKKKgK.",
+    "KWggKGGGKGGGGKdK",
+    "KWggKGGGGGGGGKdK",
+    "KWgKYYYYYYYYKgdK",
+    "KWgKOOOOOOOKggdK",
+    "KWgKRRRRRRRRKgdK",
+    "KWgKPPPPPPPPPKdK",
+    ".KggKBBBKBBBKdK.",
+    ".KgggKKKgKKKgdK.",
     "..KggggggggddK..",
     "...KKddddddKK...",
     ".....KKKKKK.....",
@@ -120,6 +120,59 @@ constexpr std::array<const char*, 32> icon32 = {
     "..........KKKddddddKKK..........",
     ".............KKKKKK.............",};
 
+// At 48 pixels the design of the 32, a pixel of outline round the emblem
+// and two of rim round the disc.
+constexpr std::array<const char*, 48> icon48 = {
+    ".....................KKKKKK.....................",
+    ".................KKKKWWWWWWKKKK.................",
+    "..............KKKWWWWWWWWWWWWWWKKK..............",
+    "............KKWWWWWWWggggggWWWWWWWKK............",
+    "...........KWWWWWggggggggggggggWWWWWK...........",
+    ".........KKWWWWggggggggggggggggggWWWWKK.........",
+    "........KKWWWgggggggggggggggKKgggggWWWKK........",
+    ".......KWWWWgggggggggggggggKGGKgggggWWggK.......",
+    "......KWWWggggggggggggggggKGGGKggggggggggK......",
+    ".....KKWWggggggggggggggggKGGGGKggggggggggKK.....",
+    ".....KWWggggggggggggggggKGGGGGKgggggggggggK.....",
+    "....KWWWgggggggggggggggKGGGGGKgggggggggggggK....",
+    "...KWWWggggggggggggggggKGGGGGKggggggggggggggK...",
+    "...KWWgggggggggggggggggKGGGGKgggggggggggggggK...",
+    "..KWWWgggggggggggggggggKGGKKggggggggggggggggdK..",
+    "..KWWggggggggggKKKKKKKggKKKKKKKKKggggggggggddK..",
+    "..KWWgggggggggKGGGGGGGKggKGGGGGGGKgggggggggddK..",
+    ".KWWgggggggggKGGGGGGGGGKKGGGGGGGGGKgggggggggddK.",
+    ".KWWggggggggKGGGGGGGGGGGGGGGGGGGGGGKggggggggddK.",
+    ".KWWgggggggKYYYYYYYYYYYYYYYYYYYYYYYKggggggggddK.",
+    ".KWWgggggggKYYYYYYYYYYYYYYYYYYYYYYYYKgggggggddK.",
+    "KWWggggggggKYYYYYYYYYYYYYYYYYYYYYYYYKggggggggddK",
+    "KWWgggggggKYYYYYYYYYYYYYYYYYYYYYYYYYKggggggggddK",
+    "KWWgggggggKOOOOOOOOOOOOOOOOOOOOOOOOKgggggggggddK",
+    "KWWgggggggKOOOOOOOOOOOOOOOOOOOOOOOOKgggggggggddK",
+    "KWWgggggggKOOOOOOOOOOOOOOOOOOOOOOOKggggggggggddK",
+    "KWWgggggggKOOOOOOOOOOOOOOOOOOOOOOOKggggggggggddK",
+    ".KWWggggggKOOOOOOOOOOOOOOOOOOOOOOOOKggggggggddK.",
+    ".KWWggggggKRRRRRRRRRRRRRRRRRRRRRRRRKggggggggddK.",
+    ".KWWgggggggKRRRRRRRRRRRRRRRRRRRRRRRRKgggggggddK.",
+    ".KWWgggggggKRRRRRRRRRRRRRRRRRRRRRRRRKgggggggddK.",
+    "..KWWggggggKRRRRRRRRRRRRRRRRRRRRRRRRKggggggddK..",
+    "..KWWggggggKPPPPPPPPPPPPPPPPPPPPPPPKgggggggddK..",
+    "..KWWWggggggKPPPPPPPPPPPPPPPPPPPPPPKggggggdddK..",
+    "...KWWggggggKPPPPPPPPPPPPPPPPPPPPPPKggggggddK...",
+    "...KgggggggggKPPPPPPPPPPPPPPPPPPPPKggggggdddK...",
+    "....KgggggggggKPPPPPPPPPPPPPPPPPPKggggggdddK....",
+    ".....KggggggggKBBBBBBBBBBBBBBBBBBKggggggddK.....",
+    ".....KKggggggggKBBBBBBBBBBBBBBBBKggggggddKK.....",
+    "......KgggggggggKBBBBBBBBBBBBBBKggggggdddK......",
+    ".......KgggggggggKKBBKKKKKKBBKKgggggddddK.......",
+    "........KKggdggggggKKggggggKKggggggdddKK........",
+    ".........KKdgddggggggggggggggggggddddKK.........",
+    "...........KdddddggggggggggggggdddddK...........",
+    "............KKdddddddggggggdddddddKK............",
+    "..............KKKddddddddddddddKKK..............",
+    ".................KKKKddddddKKKK.................",
+    ".....................KKKKKK.....................",
+};
+
 QImage fromKeys(std::span<const char* const> rows)
 {
     const int size = int(rows.size());
@@ -144,6 +197,7 @@ QImage pixelAppIcon(int size)
     case 16: return fromKeys(icon16);
     case 24: return fromKeys(icon24);
     case 32: return fromKeys(icon32);
+    case 48: return fromKeys(icon48);
     }
     return {};
 }

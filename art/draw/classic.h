@@ -7,6 +7,8 @@
 // seam.
 #pragma once
 
+#include "ui/surface.h"
+
 #include <QRect>
 #include <QRgb>
 #include <QString>
@@ -19,15 +21,16 @@ struct Faces;
 
 namespace classic {
 
-inline constexpr QRgb buttonFace = 0xFFC0C0C0;
-inline constexpr QRgb highlight = 0xFFFFFFFF; // the brightest 3D shade
-inline constexpr QRgb light = 0xFFDFDFDF;
-inline constexpr QRgb shadow = 0xFF808080;
-inline constexpr QRgb darkShadow = 0xFF000000;
-inline constexpr QRgb activeCaption = 0xFF000080;
-inline constexpr QRgb captionText = 0xFFFFFFFF;
-inline constexpr QRgb windowBackground = 0xFFFFFFFF;
-inline constexpr QRgb text = 0xFF000000;
+// The scheme is the model's own (ui/colour.h), so the program's controls
+// and the pictures cannot drift apart.
+inline constexpr QRgb buttonFace = ui::toPixel(ui::colours::buttonFace);
+inline constexpr QRgb highlight = ui::toPixel(ui::colours::buttonHighlight); // the brightest 3D shade
+inline constexpr QRgb light = ui::toPixel(ui::colours::light);
+inline constexpr QRgb shadow = ui::toPixel(ui::colours::buttonShadow);
+inline constexpr QRgb darkShadow = ui::toPixel(ui::colours::darkShadow);
+inline constexpr QRgb activeCaption = ui::toPixel(ui::colours::activeTitle);
+inline constexpr QRgb captionText = ui::toPixel(ui::colours::activeTitleText);
+inline constexpr QRgb text = ui::toPixel(ui::colours::buttonText);
 
 // Fills a rectangle of whole pixels.
 void fill(QPainter& painter, const QRect& area, QRgb colour);

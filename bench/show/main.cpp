@@ -9,7 +9,6 @@
 #include "core/show.h"
 #include "show/json_report.h"
 #include "show/tick_probe.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/platform.h"
 #include "platform/qt/window.h"
 
@@ -66,11 +65,10 @@ int main(int argc, char** argv)
     platform::qt::preparePlatform();
     QApplication app(argc, argv);
 
-    platform::qt::Pictures pictures;
-    platform::qt::Window window(pictures);
-    core::Show show(window, pictures);
+    platform::qt::Window window;
+    core::Show show(window);
     const frmSynlig& form = show.form;
-    bench::TickProbe probe(form, show.runner);
+    bench::TickProbe probe(form);
 
     double cpuAtStart = 0;
     std::chrono::steady_clock::time_point end;

@@ -44,6 +44,16 @@ std::optional<int> stageOfTimer(std::string_view timer)
     return std::nullopt;
 }
 
+int ticksDelivered(const frmSynlig& f)
+{
+    namespace t = screens::timeline;
+    // A stage has handed over when its count is full and its timer is off.
+    const bool scanOver = f.lineCount == t::scan.steps - 1 && !f.tmrSpace.enabled();
+    const bool installationOver = f.installStep == t::installation.steps && !f.Timer1.enabled();
+    const bool deletionOver = f.deleteStep == t::deletion.steps && !f.Timer2.enabled();
+    return f.lineCount + 1 + scanOver + f.installStep + installationOver + f.binTicks + f.deleteStep + deletionOver;
+}
+
 Spread spreadOf(std::vector<double> values)
 {
     if (values.empty())

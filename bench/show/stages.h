@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/frmSynlig.h"
 #include "screens/timeline.h"
 
 #include <chrono>
@@ -41,6 +42,10 @@ inline constexpr StagePlan plannedStages[] = {
 
 // The stage a timer's ticks belong to, if any.
 std::optional<int> stageOfTimer(std::string_view timer);
+
+// How many ticks the show has had, read off the window's variables: each
+// step of a stage is a tick, and so is each hand-over.
+int ticksDelivered(const frmSynlig& form);
 
 // One delivered tick. Times count from the click on "Börja".
 struct TickSample {

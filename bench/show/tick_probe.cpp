@@ -23,7 +23,7 @@ Nanos threadCpu()
 
 } // namespace
 
-TickProbe::TickProbe(const frmSynlig& form, const ui::Runner& runner) : form_(form), runner_(runner)
+TickProbe::TickProbe(const frmSynlig& form) : form_(form)
 {
     // A whole show has 424 ticks; no reallocation while a repaint is charged.
     ticks_.reserve(1024);
@@ -51,13 +51,14 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
     // The window's wake-up: its only QTimer.
     if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched)) {
         const std::optional<int> stage = runningStage();
-        const std::uint64_t ticksBefore = runner_.ticks();
+        const int ticksBefore = ticksDelivered(form_);
         const auto entered = Clock::now();
         const Nanos cpuEntered = threadCpu();
         watched->event(event);
         const Nanos cpuUsed = threadCpu() - cpuEntered;
         const auto left = Clock::now();
-        if (stage && runner_.ticks() > ticksBefore) {
+        const int ticksAfter = ticksDelivered(form_);
+        if (stage && ticksAfter > ticksBefore) {
             TickSample sample;
             sample.stage = *stage;
             sample.at = entered - start_;
@@ -66,7 +67,7 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
             ticks_.push_back(sample);
             // Ticks made up after a stall came at the same moment, and cost
             // nothing beyond the first's.
-            for (std::uint64_t t = ticksBefore + 1; t < runner_.ticks(); ++t) {
+            for (int t = ticksBefore + 1; t < ticksAfter; ++t) {
                 TickSample madeUp = sample;
                 madeUp.handler = madeUp.cpu = Nanos(0);
                 ticks_.push_back(madeUp);

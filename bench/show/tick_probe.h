@@ -28,7 +28,7 @@ class TickProbe final : public QObject {
 public:
     using Clock = std::chrono::steady_clock;
 
-    TickProbe(const frmSynlig& form, const ui::Runner& runner);
+    explicit TickProbe(const frmSynlig& form);
 
     // "Börja" is clicked now: times count from here.
     void start();
@@ -45,7 +45,6 @@ private:
     std::optional<int> runningStage() const;
 
     const frmSynlig& form_;
-    const ui::Runner& runner_;
     std::vector<TickSample> ticks_;
     Clock::time_point start_;
     bool started_ = false;

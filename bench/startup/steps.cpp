@@ -4,7 +4,6 @@
 //   quorvel_bench_startup_steps     the steps, as one line of JSON
 
 #include "core/show.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/platform.h"
 #include "platform/qt/window.h"
 
@@ -53,9 +52,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const double application = msSince(begun);
     auto at = Clock::now();
-    platform::qt::Pictures pictures;
-    platform::qt::Window window(pictures);
-    core::Show show(window, pictures);
+    platform::qt::Window window;
+    core::Show show(window);
     const double build = msSince(at);
     FirstPaint paint;
     app.installEventFilter(&paint);

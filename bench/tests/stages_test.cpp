@@ -1,6 +1,7 @@
 // What the benchmark makes of a run's ticks: stage durations measured from
 // hand-over to hand-over, drift against the nominal grid, partial runs.
 
+#include "core/headless.h"
 #include "show/stages.h"
 
 #include <QtTest>
@@ -45,6 +46,21 @@ class StagesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The tick count read off the window's variables goes up by exactly one
+    // at every tick of the whole show, hand-overs included.
+    void ticksDeliveredCountsEveryTick()
+    {
+        core::Headless h;
+        h.click(h.show.form.Command1(2));
+        int ticks = 0;
+        while (const auto due = h.show.runner.nextDue()) {
+            h.show.runner.advanceTo(*due);
+            ++ticks;
+            QCOMPARE(bench::ticksDelivered(h.show.form), ticks);
+        }
+        QCOMPARE(ticks, 22 + 101 + 200 + 101);
+    }
+
     void spreadInterpolatesBetweenRanks_data()
     {
         QTest::addColumn<std::vector<double>>("values");

@@ -12,7 +12,6 @@
 // click; bench/wine_report.py makes the table.
 
 #include "core/show.h"
-#include "platform/win32/pictures.h"
 #include "platform/win32/window.h"
 
 #include <windows.h>
@@ -96,11 +95,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    platform::win32::Pictures pictures(instance);
     platform::win32::Window window(instance, frmSynlig::caption);
     frmSynlig form(core::clockSeed);
     Probe probe(form, stopAfter);
-    ui::Runner runner(probe, form.clientArea(), window, pictures);
+    ui::Runner runner(probe, form.clientArea(), window);
     form.attach(runner.host());
     const int status = window.run(runner);
     std::fflush(stdout);

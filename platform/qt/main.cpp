@@ -1,6 +1,5 @@
 #include "core/show.h"
 #include "platform/qt/display.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/platform.h"
 #include "platform/qt/termination.h"
 #include "platform/qt/window.h"
@@ -29,9 +28,8 @@ int main(int, char** argv)
     // window's application id).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
 
-    platform::qt::Pictures pictures;
-    platform::qt::Window window(pictures);
-    core::Show show(window, pictures);
+    platform::qt::Window window;
+    core::Show show(window);
     termination.onRequest(window, [&window] { window.close(); });
     window.start(show.runner, frmSynlig::caption);
     return QApplication::exec();

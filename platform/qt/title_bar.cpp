@@ -21,8 +21,7 @@ constexpr Bounds inPixels(int x, int y, int width, int height)
 
 } // namespace
 
-TitleBar::TitleBar(QWidget& window, const char* title, PictureSource& pictures)
-    : QWidget(&window), pictures_(pictures)
+TitleBar::TitleBar(QWidget& window, const char* title) : QWidget(&window)
 {
     const int width = window.width();
     setGeometry(0, 0, width, height);
@@ -47,7 +46,7 @@ PixelRect TitleBar::closeControl() const
 void TitleBar::paintEvent(QPaintEvent*)
 {
     Surface bar(width(), height);
-    paint(bar, bar_, bar.rect(), pictures_, {nullptr, pressedLook_ ? &close_ : nullptr});
+    paint(bar, bar_, bar.rect(), {nullptr, pressedLook_ ? &close_ : nullptr});
     QPainter painter(this);
     const qreal dpr = devicePixelRatioF();
     scale::Screen screen;

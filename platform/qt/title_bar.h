@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/controls.h"
-#include "ui/pictures.h"
 #include "ui/surface.h"
 
 #include <QWidget>
@@ -20,7 +19,7 @@ public:
     // scale, so the show below it starts on a device pixel.
     static constexpr int height = 20;
 
-    TitleBar(QWidget& window, const char* title, PictureSource& pictures);
+    TitleBar(QWidget& window, const char* title);
 
     // Where the close control lies, in the bar's pixels.
     PixelRect closeControl() const;
@@ -34,7 +33,6 @@ protected:
 private:
     bool overClose(const QMouseEvent& event) const;
 
-    PictureSource& pictures_;
     Panel bar_{"titleBar"};
     Label title_{"title"};
     Button close_{"close"};

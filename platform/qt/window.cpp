@@ -1,10 +1,9 @@
 #include "platform/qt/window.h"
 
-#include "art/pictures.h"
 #include "platform/qt/accessibility.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/surface_image.h"
 #include "platform/qt/title_bar.h"
+#include "ui/picture_tables.h"
 #include "ui/placement.h"
 
 #include <QApplication>
@@ -13,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPaintEvent>
 #include <QScreen>
 
@@ -61,6 +61,15 @@ QRect toQRect(const PixelRect& r)
     return {r.x0, r.y0, r.width(), r.height()};
 }
 
+// The baked pixels, transparent round the picture.
+QIcon iconOf(const pictures::Baked& picture)
+{
+    const Surface pixels = pictures::toSurface(picture);
+    return QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.data()), pixels.width(),
+                                           pixels.height(), QImage::Format_ARGB32)
+                                        .copy()));
+}
+
 bool drawsTitleBar(Window::Frame frame)
 {
     return frame == Window::Frame::DrawnTitleBar ||
@@ -79,8 +88,8 @@ Qt::WindowFlags flagsFor(bool drawsTitleBar)
 
 // Qt's own title bar on Wayland offers to minimise and maximise too; the
 // window draws one with the close control alone instead.
-Window::Window(Pictures& pictures, Clock clock, Frame frame)
-    : QWidget(nullptr, flagsFor(drawsTitleBar(frame))), pictures_(pictures), clock_(clock),
+Window::Window(Clock clock, Frame frame)
+    : QWidget(nullptr, flagsFor(drawsTitleBar(frame))), clock_(clock),
       drawsTitleBar_(drawsTitleBar(frame))
 {
     // Every pixel is the runner's, so Qt need not clear anything first.
@@ -98,10 +107,11 @@ void Window::start(Runner& runner, const char* title)
     runner_ = &runner;
     pacer_.emplace(runner, static_cast<Alarm&>(*this));
     setWindowTitle(QString::fromUtf8(title));
+    setWindowIcon(iconOf(pictures::of(Picture::WindowIcon)));
     const Update first = runner.start(now());
     setFixedSize(runner.surface().width(), runner.surface().height() + (drawsTitleBar_ ? TitleBar::height : 0));
     if (drawsTitleBar_)
-        titleBar_ = new TitleBar(*this, title, pictures_);
+        titleBar_ = new TitleBar(*this, title);
     installAccessibility(*this, runner);
     apply(first);
     centre();
@@ -192,7 +202,6 @@ void Window::paintEvent(QPaintEvent* event)
 {
     if (!runner_)
         return;
-    prefetch();
     QPainter painter(this);
     // A new scale (the first paint, or a move to another screen) enlarges
     // the whole surface anew.
@@ -220,23 +229,6 @@ bool Window::event(QEvent* event)
         }
     }
     return QWidget::event(event);
-}
-
-// The icon and the later screens' pictures are decoded only after the first
-// frame has gone out: decoding them first would hold back the first sight
-// of the window, and decoding a picture in the tick that first shows it
-// would make that tick slow. The frame leaves for the display once this
-// paint has returned, when the event loop comes round again.
-void Window::prefetch()
-{
-    if (prefetched_)
-        return;
-    prefetched_ = true;
-    QTimer::singleShot(0, this, [this] {
-        setWindowIcon(QIcon(resourcePath(art::windowIcon)));
-        for (Picture p : art::pictures)
-            pictures_.picture(p);
-    });
 }
 
 void Window::mousePressEvent(QMouseEvent* event)

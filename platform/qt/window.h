@@ -13,7 +13,6 @@ namespace platform::qt {
 
 using namespace ui;
 
-class Pictures;
 class TitleBar;
 
 // The show's window on a Qt desktop. It only shows: it presents the
@@ -35,7 +34,7 @@ public:
     // show.
     enum class Frame { ForPlatform, DrawnTitleBar };
 
-    explicit Window(Pictures& pictures, Clock clock = Clock::Real, Frame frame = Frame::ForPlatform);
+    explicit Window(Clock clock = Clock::Real, Frame frame = Frame::ForPlatform);
 
     // Takes over the runner: sizes the window to its surface, starts it,
     // then shows the window, titled, centred on the screen.
@@ -84,11 +83,9 @@ private:
     void apply(const Update& update);
     void wake();
     void centre();
-    void prefetch();
     Point onShow(const QPointF& p) const;
     scale::Ratio ratio() const;
 
-    Pictures& pictures_;
     Clock clock_;
     Runner* runner_ = nullptr;
     std::optional<Pacer> pacer_;
@@ -102,7 +99,6 @@ private:
     TitleBar* titleBar_ = nullptr;
     bool drawsTitleBar_ = false;
     bool centred_ = false;
-    bool prefetched_ = false;
 };
 
 } // namespace platform::qt

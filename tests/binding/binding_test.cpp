@@ -7,11 +7,10 @@
 #include "core/headless.h"
 #include "core/show.h"
 #include "screens/timeline.h"
-#include "support/no_pictures.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/termination.h"
 #include "platform/qt/title_bar.h"
 #include "platform/qt/window.h"
+#include "ui/picture_tables.h"
 #include "ui/virtual_clock.h"
 
 #include <QAccessible>
@@ -31,7 +30,7 @@ struct Rig {
     // Wired as the program wires them: a polite termination closes the
     // window.
     explicit Rig(platform::qt::Window::Frame frame = platform::qt::Window::Frame::ForPlatform)
-        : window(pictures, platform::qt::Window::Clock::Virtual, frame)
+        : window(platform::qt::Window::Clock::Virtual, frame)
     {
         termination.onRequest(window, [this] { window.close(); });
         window.start(show.runner, frmSynlig::caption);
@@ -57,10 +56,9 @@ struct Rig {
     void advance(int ms) { clock.advance(std::chrono::milliseconds(ms)); }
     frmSynlig& form() { return show.form; }
 
-    platform::qt::Pictures pictures;
     platform::qt::Window window;
     std::uint32_t seed = 1;
-    core::Show show{window, pictures, [this] { return seed++; }};
+    core::Show show{window, [this] { return seed++; }};
     ui::VirtualClock<platform::qt::Window> clock{window};
     platform::qt::Termination termination;
 };
@@ -126,8 +124,14 @@ private slots:
         QCOMPARE(rig.window.size(), QSize(444, 263));
         QCOMPARE(rig.window.windowTitle(), QStringLiteral("Quorvel"));
         QCOMPARE(rig.window.minimumSize(), rig.window.maximumSize());
-        // The icon comes once the first frame is out.
-        QTRY_VERIFY(!rig.window.windowIcon().isNull());
+        // The icon the window manager shows: the committed window icon as
+        // Qt's own reader decodes it, pixel for pixel.
+        const QIcon icon = rig.window.windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        const QImage file(QStringLiteral(QUORVEL_ART_DIR "/") +
+                          QString::fromLatin1(ui::pictures::of(ui::Picture::WindowIcon).file));
+        QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                 file.convertToFormat(QImage::Format_ARGB32));
     }
 
     // Tick by tick through the real window: after every kind of repaint the
@@ -331,8 +335,7 @@ private slots:
         QFETCH(int, to);
         QRandomGenerator random(qHash(QString::fromUtf8(QTest::currentDataTag())));
         Rig rig;
-        NoPictures none;
-        core::Headless alone(none);
+        core::Headless alone;
         frmSynlig& f = rig.form();
         if (from >= 0) {
             rig.click(f.Command1(2));
@@ -348,7 +351,7 @@ private slots:
             QString start, scan, congratulation, fault;
         } steps;
         {
-            core::Headless h(none);
+            core::Headless h;
             steps.start = screenOf(h.show.form);
             h.click(h.show.form.Command1(2));
             steps.scan = screenOf(h.show.form);

@@ -248,6 +248,12 @@ case_whole_show()
     expect_button Stäng "${CLOSE_BUTTON[@]}"
     expect_button X "${X_BUTTON[@]}"
     expect_button "Information >>" "${INFO_BUTTON[@]}"
+    # Every picture and the icon have been shown by now, and none was
+    # decoded: the program loaded none of Qt's image readers, nor a library
+    # that decodes JPEG or GIF.
+    local readers
+    readers=$(awk '$6 ~ /\/imageformats\/|libjpeg|libgif/ { print $6 }' "/proc/$(program_pid)/maps" | sort -u)
+    [[ -z $readers ]] || fail "the program loaded image readers: $readers"
     # What a binding checks there beyond these cases.
     if declare -F on_fault_screen >/dev/null; then
         on_fault_screen

@@ -7,7 +7,6 @@
 
 #include "core/headless.h"
 #include "screens/timeline.h"
-#include "support/no_pictures.h"
 
 #include <cstdio>
 
@@ -25,8 +24,7 @@ void button(const char* name, const ui::Button& b)
 
 int main()
 {
-    NoPictures pictures;
-    core::Headless show(pictures);
+    core::Headless show;
     const frmSynlig& f = show.show.form;
     const ui::PixelRect client = show.frame().rect();
     std::printf("CLIENT_SIZE=(%d %d)\n", client.width(), client.height());

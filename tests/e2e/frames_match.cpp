@@ -1,8 +1,6 @@
 // Whether pictures of the window, taken from another platform's program,
-// show what the show paints here at the same moments: the same pixels
-// everywhere outside the JPEG pictures, and inside them a difference no
-// eye can see (PSNR at least 40 dB), since each platform decodes JPEG with
-// its own library, which may round differently.
+// show exactly what the show paints here at the same moments: every
+// pixel, the pictures' too, as every platform draws the same baked tables.
 //
 //   frames_match [--scale N[/D]] SCREEN=FILE...
 //
@@ -13,52 +11,22 @@
 // method's pixels. Prints what it found for each and exits 1 if any
 // differs.
 
-#include "art/pictures.h"
 #include "core/headless.h"
 #include "tools/screens/moments.h"
-#include "ui/painter.h"
 #include "ui/scale.h"
-#include "platform/qt/pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
 
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr double leastPsnr = 40.0;
-
-bool isJpeg(ui::Picture picture)
-{
-    const char* file = art::fileOf(picture);
-    return file && std::strstr(file, ".jpg");
-}
-
-// Where a JPEG picture can be seen on the window now.
-std::vector<ui::PixelRect> jpegAreas(const frmSynlig& form)
-{
-    std::vector<ui::PixelRect> areas;
-    for (const ui::Control* c : form.controls()) {
-        if (c->kind() != ui::Kind::Image || !c->shown() ||
-            !isJpeg(static_cast<const ui::Image&>(*c).design().picture))
-            continue;
-        const ui::PixelRect seen = ui::intersected(ui::onWindow(*c), ui::visibleArea(*c));
-        if (!ui::isEmpty(seen))
-            areas.push_back(seen);
-    }
-    return areas;
-}
-
 // Compares one image with the frame shown at `ratio`; says what differs.
-bool matches(const char* screen, const ui::Surface& frame, const std::vector<ui::PixelRect>& jpegs,
-             const QImage& image, ui::scale::Ratio ratio)
+bool matches(const char* screen, const ui::Surface& frame, const QImage& image, ui::scale::Ratio ratio)
 {
     ui::Surface shown(ui::scale::deviceLength(frame.width(), ratio), ui::scale::deviceLength(frame.height(), ratio));
     ui::scale::present(frame, ratio, shown, shown.rect());
@@ -67,47 +35,22 @@ bool matches(const char* screen, const ui::Surface& frame, const std::vector<ui:
                     shown.width(), shown.height());
         return false;
     }
-    // The device pixels a JPEG picture colours, wholly or in part.
-    std::vector<ui::PixelRect> jpegsShown;
-    for (const ui::PixelRect& r : jpegs)
-        jpegsShown.push_back(ui::scale::deviceArea(r, ratio, frame.width(), frame.height()));
-    std::vector<double> squared(jpegs.size(), 0.0);
-    std::vector<long> samples(jpegs.size(), 0);
     long differing = 0;
     int firstX = -1, firstY = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb got = image.pixel(x, y);
             // At a whole scale every model pixel is a block, which is checked
             // as such; in between, the sharp method's pixels are its own.
             const ui::Pixel want = ratio.den == 1 ? frame.at(x / ratio.num, y / ratio.num) : shown.at(x, y);
-            std::size_t in = 0;
-            while (in < jpegsShown.size() && !ui::contains(jpegsShown[in], x, y))
-                ++in;
-            if (in < jpegsShown.size()) {
-                for (int shift : {16, 8, 0}) {
-                    const double d = double((got >> shift) & 0xFF) - double((want >> shift) & 0xFF);
-                    squared[in] += d * d;
-                }
-                samples[in] += 3;
-            } else if ((got & 0xFFFFFF) != (want & 0xFFFFFF)) {
-                if (differing++ == 0)
-                    firstX = x, firstY = y;
-            }
+            if ((image.pixel(x, y) & 0xFFFFFF) != (want & 0xFFFFFF) && differing++ == 0)
+                firstX = x, firstY = y;
         }
     }
-    bool ok = differing == 0;
-    std::printf("%s: %ld pixels differ outside the JPEG pictures", screen, differing);
+    std::printf("%s: %ld pixels differ", screen, differing);
     if (differing)
         std::printf(" (the first at %d,%d)", firstX, firstY);
-    for (std::size_t i = 0; i < jpegs.size(); ++i) {
-        const double mse = squared[i] / double(samples[i]);
-        const double psnr = mse == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mse);
-        std::printf("; JPEG at %d,%d: PSNR %.1f dB", jpegs[i].x0, jpegs[i].y0, psnr);
-        ok = ok && psnr >= leastPsnr;
-    }
     std::printf("\n");
-    return ok;
+    return differing == 0;
 }
 
 // "2" or "3/2"; nothing for anything else.
@@ -145,8 +88,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    platform::qt::Pictures pictures;
-    core::Headless show(pictures);
+    core::Headless show;
     bool ok = true;
     screens_at::play(show, [&](const char* screen) {
         const auto file = files.find(screen);
@@ -157,7 +99,7 @@ int main(int argc, char** argv)
             std::printf("%s: cannot read %s\n", screen, file->second.c_str());
             ok = false;
         } else {
-            ok = matches(screen, show.frame(), jpegAreas(show.show.form), image, *ratio) && ok;
+            ok = matches(screen, show.frame(), image, *ratio) && ok;
         }
         files.erase(file);
     });

@@ -127,8 +127,9 @@ pixels()
 
 # button_drawn X0 Y0 X1 Y1: whether a raised button fills that rectangle of
 # the client area: a white edge at the top and left, and a black one with a
-# dark grey line inside it at the bottom and right. The far edge may fall one
-# pixel short, as the layout rounds twips to pixels.
+# dark grey line inside it at the bottom and right; the default button has a
+# black frame outside that. The far edge may fall one pixel short, as the
+# layout rounds twips to pixels.
 button_drawn()
 {
     local x0=$1 y0=$2 x1=$3 y1=$4
@@ -143,7 +144,7 @@ raised_edge()
     local -a p=("$@")
     local n=${#p[@]}
     ((n >= 4)) || return 1
-    [[ ${p[0]} == "#FFFFFF" ]] || return 1
+    [[ ${p[0]} == "#FFFFFF" ]] || [[ ${p[0]} == "#000000" && ${p[1]} == "#FFFFFF" ]] || return 1
     [[ ${p[n - 1]} == "#000000" && ${p[n - 2]} == "#808080" ]] ||
         [[ ${p[n - 2]} == "#000000" && ${p[n - 3]} == "#808080" ]]
 }

@@ -3,7 +3,8 @@
 # one per test. Where the Linux cases of cases.sh hold for any binding they
 # run as they are, with start_program starting the Windows program instead;
 # the rest is what only the Windows build has: its file, its resources, its
-# frames decoded by WIC and its scale set by the system.
+# frames painted by its own build of the painter and its scale set by the
+# system.
 #
 # Facts about Wine these rely on: the X window Wine makes for the program is
 # its client area alone (openbox draws the frame), exit statuses pass
@@ -11,7 +12,10 @@
 
 # The DLLs every Windows has that the program may import; anything else
 # would have to be shipped beside it.
-SYSTEM_DLLS=(kernel32 user32 gdi32 ole32 oleaut32 advapi32 shell32 winmm msvcrt windowscodecs)
+SYSTEM_DLLS=(kernel32 user32 gdi32 ole32 oleaut32 advapi32 shell32 winmm msvcrt)
+# Its pictures are baked into its code: nothing decodes one when it runs, so
+# it imports no imaging component and carries no picture as a resource.
+PICTURE_DLLS=(windowscodecs ole32)
 MAX_EXE_BYTES=$((1024 * 1024))
 
 # The program under Wine, in place of the Linux one.
@@ -94,8 +98,8 @@ keyboard()
     expect_exit 0 5 'Tab and space on "Avbryt"'
 }
 
-# The seven screens as the Windows program paints them with its own
-# decoders, against the Linux frames of the same moments.
+# The seven screens as the Windows program paints them, against the Linux
+# frames of the same moments: the same pixels, the JPEG pictures' too.
 render_frames()
 {
     local out=$WORK/frames screens=() report
@@ -289,8 +293,9 @@ wine_case_whole_show()
 }
 
 # The file itself: a 64-bit Windows GUI program of at most 1 MiB that
-# imports only system DLLs and carries its icon (at 16, 32, 48 and 256
-# pixels), manifest and version; and the archive it is handed out in.
+# imports only system DLLs, none for pictures, and carries its icon (at 16,
+# 32, 48 and 256 pixels), manifest and version, and no picture file; and
+# the archive it is handed out in.
 wine_case_executable()
 {
     local headers resources dll size
@@ -299,6 +304,7 @@ wine_case_executable()
     grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program: it would open a console"
     while read -r dll; do
         [[ " ${SYSTEM_DLLS[*]} " == *" ${dll,,} "* ]] || fail "imports $dll.dll, which is not a system DLL"
+        [[ " ${PICTURE_DLLS[*]} " != *" ${dll,,} "* ]] || fail "imports $dll.dll, as if it decoded its pictures"
         note "imports $dll.dll"
     done < <(sed -n 's/^\s*DLL Name: \(.*\)\.dll$/\1/Ip' <<<"$headers")
     size=$(stat -c %s "$EXE")
@@ -307,6 +313,7 @@ wine_case_executable()
 
     resources=$(x86_64-w64-mingw32-windres -i "$EXE" -O rc 2>&1) || fail "windres cannot read the resources: $resources"
     grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "no icon"
+    ! grep -q 'RCDATA' <<<"$resources" || fail "carries data resources, as if it decoded pictures from them"
     local sizes
     sizes=$(wrestool -x -t 14 "$EXE" > "$WORK/icon.ico" && icotool -l "$WORK/icon.ico" |
         sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\).*/\1x\2/p' | sort -un | tr '\n' ' ')

@@ -7,7 +7,6 @@
 #include "core/headless.h"
 #include "screens/timeline.h"
 #include "tools/film/script.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/surface_image.h"
 
 #include <QDir>
@@ -32,9 +31,9 @@ int nowMs(const core::Headless& show)
 
 // The window at `ms` of the film: the show played from the start, with the
 // script's presses and releases at their times.
-QImage windowAt(ui::PictureSource& pictures, int ms)
+QImage windowAt(int ms)
 {
-    core::Headless show(pictures, script::seed);
+    core::Headless show(script::seed);
     const ui::Button& begin = show.show.form.Command1(2);
     const ui::Button& ok = show.show.form.buttOK;
     struct Step {
@@ -60,9 +59,9 @@ QImage windowAt(ui::PictureSource& pictures, int ms)
 // The binary stage's ticks that give a row the pattern it already shows,
 // counted from the rows' captions. They change no pixel, so they make no
 // frame.
-int unchangedBinaryTicks(ui::PictureSource& pictures)
+int unchangedBinaryTicks()
 {
-    core::Headless show(pictures, script::seed);
+    core::Headless show(script::seed);
     show.playTo(timeline::installationEnd);
     int unchanged = 0;
     for (int tick = 1; tick < timeline::binary.ticks(); ++tick) {
@@ -89,8 +88,6 @@ int main(int argc, char** argv)
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
-    platform::qt::Pictures pictures;
-
     const int stages = script::beginReleased;
     const std::array moments{
         1000,                                                                      // the start screen
@@ -109,7 +106,7 @@ int main(int argc, char** argv)
     };
     for (const int ms : moments) {
         const QString path = out.filePath(QStringLiteral("%1.png").arg(ms));
-        if (!windowAt(pictures, ms).save(path)) {
+        if (!windowAt(ms).save(path)) {
             std::fprintf(stderr, "film_reference: cannot write %s\n", qPrintable(path));
             return 1;
         }
@@ -120,7 +117,7 @@ int main(int argc, char** argv)
     int ticks = 0;
     for (const screens::Stage& stage : timeline::stages)
         ticks += stage.ticks();
-    const int frames = 1 + 2 + ticks + 2 - unchangedBinaryTicks(pictures);
+    const int frames = 1 + 2 + ticks + 2 - unchangedBinaryTicks();
     std::ofstream expected(out.filePath(QStringLiteral("expected.txt")).toStdString());
     expected << "frames " << frames << "\nduration " << 3 * script::screenMs + timeline::deletionEnd << "\n";
     return expected.flush() ? 0 : 1;

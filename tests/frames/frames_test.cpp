@@ -8,8 +8,13 @@
 
 #include "screens/timeline.h"
 #include "support/painted.h"
+#include "ui/picture_tables.h"
 
 #include <QDir>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
 #include <QtTest>
 
 namespace {
@@ -214,20 +219,23 @@ private slots:
     }
 
     // The fault box's real buttons lie on its empty grey part and on the end
-    // of its title bar, so that picture and buttons read as one dialog.
-    void faultButtonsSitOnThePicture_data()
+    // of its title bar, so that picture and buttons read as one dialog;
+    // "Information >>" is greyed, "Stäng" and "X" are not.
+    void faultButtons_data()
     {
         QTest::addColumn<QRect>("button");
         QTest::addColumn<QColor>("around");
-        QTest::newRow("Stäng") << QRect(335, 134, 75, 23) << face;
-        QTest::newRow("Information >>") << QRect(331, 163, 81, 23) << face;
-        QTest::newRow("X") << QRect(404, 78, 14, 14) << titleBlue;
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Stäng") << QRect(335, 134, 75, 23) << face << true;
+        QTest::newRow("Information >>") << QRect(331, 163, 81, 23) << face << false;
+        QTest::newRow("X") << QRect(404, 78, 14, 14) << titleBlue << true;
     }
 
-    void faultButtonsSitOnThePicture()
+    void faultButtons()
     {
         QFETCH(QRect, button);
         QFETCH(QColor, around);
+        QFETCH(bool, enabled);
         Painted p;
         p.show.playTo(t::deletionEnd);
         p.show.click(p.form().buttOK);
@@ -241,64 +249,238 @@ private slots:
             QCOMPARE(at(f, ring.left(), y), around);
             QCOMPARE(at(f, ring.right(), y), around);
         }
+        const QRect inside = button.adjusted(4, 4, -4, -4);
+        if (enabled) {
+            QVERIFY(count(f, inside, black) > 4);
+        } else {
+            QCOMPARE(count(f, inside, black), 0);
+            QVERIFY(count(f, inside, grey) > 20);
+        }
     }
 
-    // "Information >>" is drawn greyed and embossed; "Stäng" and "X" are not.
-    void faultButtons()
+    // Every look a push button has, pixel for pixel round its edge and its
+    // focus rectangle, against the classic desktop's rules written out here:
+    // a raised two-ring bevel; the focused button is the default one, in a
+    // black frame with its bevel a pixel further in; pushed, the default
+    // button goes flat grey inside its frame; the dotted focus rectangle
+    // (every other pixel inverted) only while the window is active.
+    void buttonLooks_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("Avbryt, raised") << "Avbryt" << "raised";
+        QTest::newRow("Börja, default") << "Börja" << "default";
+        QTest::newRow("Börja, default, window inactive") << "Börja" << "inactive";
+        QTest::newRow("Börja, default, pushed") << "Börja" << "pushed";
+        QTest::newRow("Avbryt, clicked: default, pushed") << "Avbryt" << "pushed";
+    }
+
+    void buttonLooks()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, state);
         Painted p;
-        p.show.playTo(t::deletionEnd);
-        p.show.click(p.form().buttOK);
+        const ui::Button& b = button == "Börja" ? p.form().Command1(2) : p.form().Command1(1);
+        if (state == "pushed")
+            p.show.press(b);
+        if (state == "inactive")
+            p.show.show.runner.activated(false);
+        const QRect r = toQRect(ui::onWindow(b));
+        const bool isDefault = state != "raised";
+        const QRgb face = 0xFFC0C0C0, white = 0xFFFFFFFF, lightGrey = 0xFFDFDFDF, darkGrey = 0xFF808080,
+                   ink = 0xFF000000;
+        // The expected colour of each pixel of the edge, or 0 where the caption may lie.
+        QImage expected(r.size(), QImage::Format_RGB32);
+        expected.fill(face);
+        const auto ring = [&](int in, QRgb topLeft, QRgb bottomRight) {
+            const QRect q = QRect(QPoint(0, 0), r.size()).adjusted(in, in, -in, -in);
+            for (int x = q.left(); x <= q.right(); ++x) {
+                expected.setPixel(x, q.top(), x == q.right() ? bottomRight : topLeft);
+                expected.setPixel(x, q.bottom(), bottomRight);
+            }
+            for (int y = q.top(); y <= q.bottom(); ++y) {
+                expected.setPixel(q.left(), y, y == q.bottom() ? bottomRight : topLeft);
+                expected.setPixel(q.right(), y, bottomRight);
+            }
+        };
+        const int in = isDefault ? 1 : 0;
+        if (isDefault)
+            ring(0, ink, ink);
+        if (state == "pushed") {
+            ring(1, darkGrey, darkGrey);
+        } else {
+            ring(in, white, ink);
+            ring(in + 1, lightGrey, darkGrey);
+        }
+        const QRect focus = QRect(QPoint(0, 0), r.size()).adjusted(3 + in, 3 + in, -3 - in, -3 - in);
+        const bool dots = isDefault && state != "inactive";
         const ui::Surface& f = p.frame();
-        const QRect stang(335 + 3, 134 + 3, 75 - 6, 23 - 6);
-        const QRect information(331 + 3, 163 + 3, 81 - 6, 23 - 6);
-        QVERIFY(count(f, stang, black) > 20);
-        QCOMPARE(count(f, information, black), 0);
-        QVERIFY(count(f, information, grey) > 20);
-        QVERIFY(count(f, information, white) > 20);
-        QVERIFY(count(f, QRect(404 + 3, 78 + 3, 14 - 6, 14 - 6), black) > 4); // the bold "X"
+        for (int y = 0; y < r.height(); ++y) {
+            for (int x = 0; x < r.width(); ++x) {
+                const bool onFocusLine = focus.contains(x, y) && (x == focus.left() || x == focus.right() ||
+                                                                  y == focus.top() || y == focus.bottom());
+                const bool onEdge = !QRect(QPoint(0, 0), r.size()).adjusted(2 + in, 2 + in, -2 - in, -2 - in).contains(x, y);
+                const QRgb got = f.at(r.left() + x, r.top() + y);
+                QRgb want = expected.pixel(x, y);
+                if (onFocusLine) {
+                    // Where it crosses the caption (a descender), the
+                    // caption's ink shows, inverted or not.
+                    if (got == ink || got == (ink ^ 0x00FFFFFF))
+                        continue;
+                    want = dots && ((r.left() + x + r.top() + y) % 2 == 0) ? (face ^ 0x00FFFFFF) : face;
+                } else if (!onEdge) {
+                    continue; // the caption's
+                }
+                if (got != want)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the button is %3, expected %4")
+                                         .arg(x).arg(y).arg(got, 8, 16).arg(want, 8, 16)));
+            }
+        }
     }
 
-    // The classic bevel: white outside and light grey inside at the top and
-    // left, black outside and dark grey inside at the bottom and right;
-    // pushed in, the other way round. The focused button has a dotted frame.
-    void buttonBevel_data()
+    // The captions: pushed in, a button's caption moves a pixel right and
+    // down; greyed, it is embossed, its white shadow a pixel right and down
+    // of its grey ink.
+    void buttonCaptions()
     {
-        QTest::addColumn<bool>("pushed");
-        QTest::addColumn<QColor>("outerTopLeft");
-        QTest::addColumn<QColor>("innerTopLeft");
-        QTest::addColumn<QColor>("innerBottomRight");
-        QTest::addColumn<QColor>("outerBottomRight");
-        QTest::newRow("raised") << false << white << light << grey << black;
-        QTest::newRow("pushed in") << true << black << grey << light << white;
+        const auto inkOf = [](const ui::Surface& f, const QRect& area, QRgb colour) {
+            QSet<QPair<int, int>> set;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (f.at(x, y) == colour)
+                        set.insert({x - area.left(), y - area.top()});
+            return set;
+        };
+        const auto shifted = [](const QSet<QPair<int, int>>& set, int d) {
+            QSet<QPair<int, int>> out;
+            for (const auto& [x, y] : set)
+                out.insert({x + d, y + d});
+            return out;
+        };
+        {
+            // The window inactive, so that no focus rectangle crosses the ink.
+            Painted p;
+            p.show.show.runner.activated(false);
+            const ui::Button& b = p.form().Command1(1);
+            const QRect inside = toQRect(ui::onWindow(b)).adjusted(2, 2, -2, -2);
+            const auto raised = inkOf(p.frame(), inside, 0xFF000000);
+            p.show.press(b);
+            const auto pushed = inkOf(p.frame(), inside, 0xFF000000);
+            QVERIFY(raised.size() > 20);
+            QCOMPARE(pushed, shifted(raised, 1));
+        }
+        {
+            Painted p;
+            p.show.playTo(t::deletionEnd);
+            p.show.click(p.form().buttOK);
+            const QRect inside = toQRect(ui::onWindow(p.form().Command1(0))).adjusted(3, 3, -3, -3);
+            const auto grey = inkOf(p.frame(), inside, 0xFF808080);
+            const auto white = inkOf(p.frame(), inside, 0xFFFFFFFF);
+            QVERIFY(grey.size() > 20);
+            QCOMPARE(white, shifted(grey, 1) - grey);
+            QCOMPARE(inkOf(p.frame(), inside, 0xFF000000).size(), 0);
+        }
     }
 
-    void buttonBevel()
+    // The classic frame the show draws round itself where no window manager
+    // frames it: a dialog's raised edge and a pixel of face all round, an
+    // 18-pixel title bar with the small icon, the caption in bold and the
+    // close control, a pixel of face, then the client area, which holds
+    // exactly the pixels the show has without a frame.
+    void classicFrame_data()
     {
-        QFETCH(bool, pushed);
-        QFETCH(QColor, outerTopLeft);
-        QFETCH(QColor, innerTopLeft);
-        QFETCH(QColor, innerBottomRight);
-        QFETCH(QColor, outerBottomRight);
-        Painted p;
-        const ui::Button& avbryt = p.form().Command1(1);
-        const QRect r = toQRect(ui::onWindow(avbryt));
-        if (pushed)
-            p.show.show.runner.pointerDown({r.center().x() + 0.5, r.center().y() + 0.5}, ui::MouseButton::Left, 0, {});
-        const ui::Surface& f = p.frame();
-        const int midX = r.center().x(), midY = r.center().y();
-        QCOMPARE(at(f, midX, r.top()), outerTopLeft);
-        QCOMPARE(at(f, r.left(), midY), outerTopLeft);
-        QCOMPARE(at(f, midX, r.top() + 1), innerTopLeft);
-        QCOMPARE(at(f, r.left() + 1, midY), innerTopLeft);
-        QCOMPARE(at(f, midX, r.bottom() - 1), innerBottomRight);
-        QCOMPARE(at(f, r.right() - 1, midY), innerBottomRight);
-        QCOMPARE(at(f, midX, r.bottom()), outerBottomRight);
-        QCOMPARE(at(f, r.right(), midY), outerBottomRight);
-        // A click gives the focus: its dotted frame lies three pixels in.
-        const QRect dots = r.adjusted(3, 3, -3, -3);
-        const int dotted = count(f, QRect(dots.left(), dots.top(), dots.width(), 1), QColor(0x3F, 0x3F, 0x3F));
-        QCOMPARE(dotted > 0, pushed);
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("closePushed");
+        QTest::addColumn<int>("ms"); // after "Börja"; -1 before it
+        QTest::newRow("active, start") << true << false << -1;
+        QTest::newRow("inactive, start") << false << false << -1;
+        QTest::newRow("active, binary stream") << true << false << t::installationEnd + 40 * 50;
+        QTest::newRow("active, close control held") << true << true << -1;
+    }
+
+    void classicFrame()
+    {
+        QFETCH(bool, active);
+        QFETCH(bool, closePushed);
+        QFETCH(int, ms);
+        core::Headless framed(1, ui::Decoration::Classic);
+        core::Headless bare(1);
+        for (core::Headless* h : {&framed, &bare}) {
+            if (ms >= 0)
+                h->playTo(ms);
+            h->show.runner.activated(active);
+        }
+        const ui::Surface& f = framed.frame();
+        QCOMPARE(QSize(f.width(), f.height()), QSize(444 + 6, 263 + 3 + 18 + 1 + 3));
+        const QRect client(3, 22, 444, 263);
+        QCOMPARE(toQRect({framed.show.runner.clientOrigin().x, framed.show.runner.clientOrigin().y, 0, 0}).topLeft(),
+                 client.topLeft());
+        for (int y = 0; y < 263; ++y)
+            for (int x = 0; x < 444; ++x)
+                if (f.at(client.left() + x, client.top() + y) != bare.frame().at(x, y))
+                    QFAIL(qPrintable(QStringLiteral("client pixel %1,%2 differs from the unframed show").arg(x).arg(y)));
+        const QRect close(450 - 3 - 2 - 16, 3 + 2, 16, 14);
+        if (closePushed)
+            framed.show.runner.pointerDown({close.center().x() + 0.5, close.center().y() + 0.5},
+                                           ui::MouseButton::Left, 0, framed.clock.now());
+
+        const QRgb face = 0xFFC0C0C0, title = active ? 0xFF000080 : 0xFF808080,
+                   caption = active ? 0xFFFFFFFF : 0xFFC0C0C0;
+        // The edge: light grey and black outside, white and dark grey inside,
+        // the bottom and right lines owning the corners; then face.
+        const auto edgeColour = [&](int x, int y) -> std::optional<QRgb> {
+            const int ring = std::min({x, y, 449 - x, 287 - y});
+            const bool bottomRight = x == 449 - ring || y == 287 - ring;
+            if (ring == 0)
+                return bottomRight ? 0xFF000000 : 0xFFDFDFDF;
+            if (ring == 1)
+                return bottomRight ? 0xFF808080 : 0xFFFFFFFF;
+            if (ring == 2 || (y == 21 && x >= 3 && x < 447))
+                return face;
+            return std::nullopt;
+        };
+        // The small icon as Qt reads it from its committed file.
+        const QImage icon = QImage(QStringLiteral(QUORVEL_ART_DIR "/") +
+                                   QString::fromLatin1(ui::pictures::of(ui::Picture::SmallIcon).file))
+                                .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(16, 16));
+        int captionInk = 0;
+        for (int y = 0; y < 22; ++y) {
+            for (int x = 0; x < 450; ++x) {
+                const QRgb got = f.at(x, y);
+                QRgb want = 0;
+                if (const auto edge = edgeColour(x, y)) {
+                    want = *edge;
+                } else if (close.contains(x, y)) {
+                    continue; // below
+                } else if (QRect(4, 4, 16, 16).contains(x, y)) {
+                    const QRgb p = icon.pixel(x - 4, y - 4);
+                    want = qAlpha(p) >= 128 ? (p | 0xFF000000) : title;
+                } else if (x >= 22 && x < close.left() - 2 && got == caption) {
+                    ++captionInk;
+                    continue;
+                } else {
+                    want = title;
+                }
+                if (got != want)
+                    QFAIL(qPrintable(QStringLiteral("frame pixel %1,%2 is %3, expected %4")
+                                         .arg(x).arg(y).arg(got, 8, 16).arg(want, 8, 16)));
+            }
+        }
+        QVERIFY2(captionInk > 100, "no caption in the title bar");
+        // The close control: a button's bevel, pushed in while held, and its
+        // black cross of two-pixel strokes, a pixel right and down when pushed.
+        const int shift = closePushed ? 1 : 0;
+        QCOMPARE(QColor(f.at(close.left(), close.top())), QColor(closePushed ? 0xFF000000 : 0xFFFFFFFF));
+        QCOMPARE(QColor(f.at(close.right(), close.bottom())), QColor(closePushed ? 0xFFFFFFFF : 0xFF000000));
+        const QPoint crossAt = close.topLeft() + QPoint(4 + shift, 3 + shift);
+        for (int row = 0; row < 7; ++row) {
+            const int offset = row <= 3 ? row : 6 - row;
+            for (int col = -1; col < 9; ++col) {
+                const bool inked = (col >= offset && col < offset + 2) || (col >= 6 - offset && col < 8 - offset);
+                QCOMPARE(f.at(crossAt.x() + col, crossAt.y() + row) == 0xFF000000, inked);
+            }
+        }
     }
 
     // Each tick repaints only what it changed. After a stage of partial
@@ -321,7 +503,7 @@ private slots:
         p.show.playTo(ms);
         const ui::Runner& runner = p.show.show.runner;
         ui::Surface fresh(p.frame().width(), p.frame().height());
-        ui::paint(fresh, p.form().clientArea(), fresh.rect(), p.pictures, {runner.focused(), nullptr});
+        ui::paint(fresh, p.form().clientArea(), fresh.rect(), {runner.focused(), nullptr});
         QVERIFY(fresh == p.frame());
     }
 

@@ -1,7 +1,7 @@
 // The window as the layout tables build it: every control placed once in a
 // container, and what a hidden panel does to what it holds.
 
-#include "support/recording_host.h"
+#include "support/recorded.h"
 
 #include <QtTest>
 
@@ -11,24 +11,38 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every control of the window stands in exactly one row of the layout
+    // tables: placed once, in a container. A control left out of the tables
+    // would have none and never show.
     void everyControlPlacedOnce()
     {
-        RecordingHost h;
-        std::set<std::string> seen;
-        for (const ui::Control* c : h.form.controls()) {
-            QVERIFY2(seen.insert(c->displayName()).second, c->displayName().c_str());
+        Recorded h;
+        frmSynlig& f = h.form();
+        std::set<std::string> placed;
+        for (const ui::Control* c : f.controls())
+            QVERIFY2(placed.insert(c->displayName()).second, c->displayName().c_str());
+        std::vector<const ui::Control*> members = {
+            &f.boxInnan, &f.Shape3, &f.boxFriSpace, &f.Picture2, &f.tmrSpace, &f.Image4, &f.boxInstMac, &f.Timer1,
+            &f.boxBin, &f.binTimer, &f.boxDelWin, &f.Timer2, &f.Shape2, &f.Label2, &f.boxCongrat, &f.buttOK,
+            &f.Image3, &f.boxForbAtg, &f.Command2, &f.Command3, &f.Image1};
+        const auto add = [&](const auto& array) {
+            for (const auto& m : array)
+                members.push_back(&m);
+        };
+        add(f.Command1), add(f.Label1), add(f.MacSpin), add(f.Shape1), add(f.Line1), add(f.Mac), add(f.labBin);
+        for (const ui::Control* c : members) {
             QVERIFY2(c->container(), c->displayName().c_str());
+            QVERIFY2(placed.count(c->displayName()), c->displayName().c_str());
         }
-        // 8 panels, 4 timers, 6 buttons, 23 labels, 10 shapes, 21 lines and 7 images.
-        QCOMPARE(seen.size(), std::size_t(8 + 4 + 6 + 23 + 10 + 21 + 7));
+        QCOMPARE(placed.size(), members.size());
     }
 
     // A hidden panel hides all it holds; showing it again shows each child
     // whose own flag is set.
     void hiddenPanelHidesItsControls()
     {
-        RecordingHost h;
-        frmSynlig& f = h.form;
+        Recorded h;
+        frmSynlig& f = h.form();
         QVERIFY(f.Shape1(11).visible());
         QVERIFY(f.Shape1(11).shown());
         f.boxFriSpace.setVisible(false);

@@ -4,10 +4,10 @@
 
 #include "core/headless.h"
 #include "screens/timeline.h"
-#include "support/no_pictures.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,8 +44,7 @@ public:
     ui::Panel window{"window"};
     ui::Panel panel{"panel"};
     ui::Button button{"button"};
-    NoPictures pictures;
-    ui::Runner runner{*this, window, *this, pictures};
+    ui::Runner runner{*this, window, *this};
     std::vector<std::string> log;
 };
 
@@ -99,19 +98,26 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, focused);
         QFETCH(bool, ended);
-        NoPictures pictures;
-        core::Headless h(pictures);
+        core::Headless h;
         QCOMPARE(captionOf(focusedAfter(h, keys)), focused);
         QCOMPARE(h.ended, ended);
         QVERIFY(h.show.form.boxInnan.visible()); // none of these keys starts the show
+        if (ended)
+            return;
+        // Every key let go, no button stays pushed in, and the keys still
+        // work: Tab moves on.
+        const ui::Runner& r = h.show.runner;
+        ui::Surface fresh(r.surface().width(), r.surface().height());
+        ui::paint(fresh, h.show.form.clientArea(), fresh.rect(), {r.focused(), nullptr});
+        QVERIFY(r.surface() == fresh);
+        QVERIFY(focusedAfter(h, {"Tab"}) != r.buttons().front() || focused != "Börja");
     }
 
     // The focus leaves a button that goes out of reach, and the first button
     // of a screen that appears takes it, so the keyboard alone plays the show.
     void keyboardAloneGoesThroughTheShow()
     {
-        NoPictures pictures;
-        core::Headless h(pictures);
+        core::Headless h;
         QVERIFY(!focusedAfter(h, {"Space"}));
         QVERIFY(h.show.form.boxFriSpace.visible());
         h.advance(screens::timeline::deletionEnd);
@@ -122,6 +128,85 @@ private slots:
         QCOMPARE(captionOf(focusedAfter(h, {"Tab"})), "Stäng");
         focusedAfter(h, {"Space"});
         QVERIFY(h.ended);
+    }
+
+    // The frame the runner draws where no window manager frames the window:
+    // its close control presses like a button and ends the show when let go
+    // over it; the rest of its title bar moves the window; the client area
+    // takes its clicks where it lies in the frame. After each event the
+    // surface holds exactly what a fresh paint of the whole window gives.
+    void framedWindow_data()
+    {
+        QTest::addColumn<QString>("pressAt"); // a part of the frame, or "Börja"
+        QTest::addColumn<QString>("releaseAt");
+        QTest::addColumn<int>("mouseButton");
+        QTest::addColumn<bool>("moves");
+        QTest::addColumn<QString>("after"); // "ended", "scan" or "start"
+        QTest::newRow("close control clicked") << "close" << "close" << 1 << false << "ended";
+        QTest::newRow("close control, let go on the title bar") << "close" << "title" << 1 << false << "start";
+        QTest::newRow("close control, right button") << "close" << "close" << 2 << false << "start";
+        QTest::newRow("title bar pressed") << "title" << "title" << 1 << true << "start";
+        QTest::newRow("title bar, right button") << "title" << "title" << 2 << false << "start";
+        QTest::newRow("the edge") << "edge" << "edge" << 1 << false << "start";
+        QTest::newRow("Börja, inside the frame") << "Börja" << "Börja" << 1 << false << "scan";
+    }
+
+    void framedWindow()
+    {
+        QFETCH(QString, pressAt);
+        QFETCH(QString, releaseAt);
+        QFETCH(int, mouseButton);
+        QFETCH(bool, moves);
+        QFETCH(QString, after);
+        core::Headless h(1, ui::Decoration::Classic);
+        ui::Runner& r = h.show.runner;
+        const ui::Frame& frame = *r.frame();
+        const auto middle = [](const ui::PixelRect& q) { return ui::Point{(q.x0 + q.x1) / 2.0, (q.y0 + q.y1) / 2.0}; };
+        const auto where = [&](const QString& part) {
+            if (part == "close")
+                return middle(frame.closeControl());
+            if (part == "title")
+                return ui::Point{100.5, 10.5};
+            if (part == "edge")
+                return ui::Point{1.5, 150.5};
+            return h.onSurface(core::Headless::middle(h.show.form.Command1(2)));
+        };
+        const auto fresh = [&] {
+            ui::Surface whole(frame.width(), frame.height());
+            frame.paint(whole, whole.rect(), true, false);
+            ui::paint(whole, h.show.form.clientArea(), whole.rect(), {r.focused(), nullptr},
+                      r.clientOrigin());
+            return whole;
+        };
+        const auto button = static_cast<ui::MouseButton>(mouseButton);
+        const ui::Update down = r.pointerDown(where(pressAt), button, 0, h.clock.now());
+        QCOMPARE(down.moveWindow, moves);
+        r.pointerMove(where(releaseAt));
+        r.pointerUp(where(releaseAt), button, h.clock.now());
+        QCOMPARE(h.ended, after == "ended");
+        if (after == "ended")
+            return;
+        QCOMPARE(h.show.form.tmrSpace.enabled(), after == "scan");
+        QVERIFY(r.surface() == fresh());
+    }
+
+    // Another window activated: the title bar greys and the focus rectangle
+    // goes; back, both return. What the runner repainted equals a fresh
+    // paint of the whole window in that state.
+    void activation()
+    {
+        core::Headless h(1, ui::Decoration::Classic);
+        ui::Runner& r = h.show.runner;
+        const ui::Frame& frame = *r.frame();
+        for (const bool active : {false, true, false}) {
+            r.activated(active);
+            ui::Surface whole(frame.width(), frame.height());
+            frame.paint(whole, whole.rect(), active, false);
+            ui::paint(whole, h.show.form.clientArea(), whole.rect(), {r.focused(), nullptr, active},
+                      r.clientOrigin());
+            QVERIFY(r.surface() == whole);
+            QCOMPARE(r.surface().at(100, 10), active ? 0xFF000080u : 0xFF808080u);
+        }
     }
 
     void pointer_data()
@@ -160,13 +245,23 @@ private slots:
         for (const std::string& e : f.log)
             got << QString::fromStdString(e);
         QCOMPARE(got, events);
+        // Let go, nothing stays pushed in, and the next left click works.
+        ui::Surface fresh(f.runner.surface().width(), f.runner.surface().height());
+        ui::paint(fresh, f.window, fresh.rect(), {f.runner.focused(), nullptr});
+        QVERIFY(f.runner.surface() == fresh);
+        f.log.clear();
+        f.runner.pointerDown({20.5, 15.5}, ui::MouseButton::Left, 0, {});
+        f.runner.pointerUp({20.5, 15.5}, ui::MouseButton::Left, {});
+        QCOMPARE(f.log.size(), std::size_t(enabled ? 1 : 0));
     }
 
     // A held button looks pushed in only while the pointer is over it.
     void heldButtonFollowsThePointer()
     {
         Fixture f;
-        const auto pushed = [&] { return f.runner.surface().at(12, 12) == 0xFF000000u; };
+        // Pushed in, the default button's bevel goes flat grey inside its
+        // black frame; raised, that ring is white at the top left.
+        const auto pushed = [&] { return f.runner.surface().at(13, 13) == 0xFF808080u; };
         QVERIFY(!pushed());
         const ui::Update down = f.runner.pointerDown({20, 15}, ui::MouseButton::Left, 0, {});
         QVERIFY(pushed());

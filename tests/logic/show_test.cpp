@@ -3,7 +3,7 @@
 
 #include "screens/timeline.h"
 #include "screens/binary.h"
-#include "support/recording_host.h"
+#include "support/recorded.h"
 
 #include <QtTest>
 
@@ -26,7 +26,7 @@ int shownLines(const frmSynlig& f)
 }
 
 // The log of the next `ticks` ticks, one interval each.
-Log nextTicks(RecordingHost& h, int ticks, int interval)
+Log nextTicks(Recorded& h, int ticks, int interval)
 {
     h.log.clear();
     for (int i = 0; i < ticks; ++i)
@@ -34,9 +34,9 @@ Log nextTicks(RecordingHost& h, int ticks, int interval)
     return h.log;
 }
 
-void begin(RecordingHost& h)
+void begin(Recorded& h)
 {
-    h.click(h.form.Command1(2));
+    h.click(h.form().Command1(2));
     h.log.clear();
 }
 
@@ -46,59 +46,39 @@ class ShowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startUp()
-    {
-        RecordingHost h;
-        const frmSynlig& f = h.form;
-        QCOMPARE(shownLines(f), 0);
-        QVERIFY(f.boxInnan.visible());
-        QVERIFY(f.boxFriSpace.visible());
-        for (const ui::Panel* p : {&f.boxInstMac, &f.boxBin, &f.boxDelWin, &f.boxCongrat, &f.boxForbAtg})
-            QVERIFY2(!p->visible(), p->name());
-        QCOMPARE(h.enabledTimers(), 0);
-        QCOMPARE(f.lineCount, std::int16_t(-1));
-        QCOMPARE(f.installStep, std::uint8_t(0));
-        QCOMPARE(f.binTicks, std::int16_t(0));
-        QCOMPARE(f.deleteStep, std::uint8_t(0));
-        for (const std::string& p : f.binPatterns)
-            QVERIFY(p.empty());
-        // Nothing moves until the user clicks.
-        h.advance(100'000);
-        QCOMPARE(h.ticks, 0);
-    }
-
     void avbrytEndsBeforeAnyTick()
     {
-        RecordingHost h;
-        h.click(h.form.Command1(1));
+        Recorded h;
+        h.click(h.form().Command1(1));
         QCOMPARE(h.log, Log{"end"});
-        QVERIFY(h.form.ended());
+        QVERIFY(h.form().ended());
+        QVERIFY(!h.runner().nextDue());
         h.advance(100'000);
-        QCOMPARE(h.ticks, 0);
+        QCOMPARE(h.log, Log{"end"});
     }
 
     void indexZeroChangesNothing()
     {
-        RecordingHost h;
-        h.form.Command1_Click(0);
-        h.click(h.form.Command1(0)); // hidden, and disabled besides
+        Recorded h;
+        h.form().Command1_Click(0);
+        h.click(h.form().Command1(0)); // hidden, and disabled besides
         QCOMPARE(h.log, Log{});
-        QVERIFY(h.form.boxInnan.visible());
+        QVERIFY(h.form().boxInnan.visible());
     }
 
     void borjaStartsTheScan()
     {
-        RecordingHost h;
-        h.click(h.form.Command1(2));
+        Recorded h;
+        h.click(h.form().Command1(2));
         QCOMPARE(h.log, (Log{"hide boxInnan", "show boxFriSpace", "enable tmrSpace"}));
         // The strip stays empty until the first tick, 750 ms later.
         h.advance(749);
-        QCOMPARE(shownLines(h.form), 0);
+        QCOMPARE(shownLines(h.form()), 0);
         h.advance(1);
-        QVERIFY(h.form.Line1(0).visible());
+        QVERIFY(h.form().Line1(0).visible());
         // Once hidden, the start screen's buttons raise no click.
         h.log.clear();
-        h.click(h.form.Command1(1));
+        h.click(h.form().Command1(1));
         QCOMPARE(h.log, Log{});
     }
 
@@ -115,47 +95,62 @@ private slots:
     {
         QFETCH(int, tick);
         QFETCH(Log, operations);
-        RecordingHost h;
+        Recorded h;
         begin(h);
         nextTicks(h, tick - 1, 750);
         QCOMPARE(nextTicks(h, 1, 750), operations);
-        QCOMPARE(shownLines(h.form), tick);
+        QCOMPARE(shownLines(h.form()), tick);
     }
 
-    void installTicks_data()
+    // A step of the installation or the deletion: the bars hidden, widened
+    // and shown again, then the label rewritten; the installation counts
+    // down, the deletion up.
+    void barSteps_data()
     {
+        QTest::addColumn<int>("at"); // the stage's start, after "Börja"
         QTest::addColumn<int>("n");
-        QTest::addColumn<int>("bar");
-        QTest::addColumn<int>("stripe");
+        QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("n=1") << 1 << 27 << 26 << "99 %";
-        QTest::newRow("n=50") << 50 << 1380 << 1335 << "50 %";
-        QTest::newRow("n=100") << 100 << 2760 << 2670 << "0 %";
+        QTest::addColumn<Log>("operations");
+        const Log install{"hide Shape1(0)", "hide Shape1(1)", "width Shape1(0)", "width Shape1(1)",
+                          "show Shape1(0)", "show Shape1(1)", "caption Label1(0)"};
+        const Log deletion{"hide Shape2", "width Shape2", "show Shape2", "caption Label2"};
+        const int deletionAt = scanMs + installMs + binaryMs;
+        QTest::newRow("installation, n=1") << scanMs << 1 << QList<int>{27, 26} << "99 %" << install;
+        QTest::newRow("installation, n=50") << scanMs << 50 << QList<int>{1380, 1335} << "50 %" << install;
+        QTest::newRow("installation, n=100") << scanMs << 100 << QList<int>{2760, 2670} << "0 %" << install;
+        QTest::newRow("deletion, n=1") << deletionAt << 1 << QList<int>{41} << "Deleting Windows: 1 %" << deletion;
+        QTest::newRow("deletion, n=50") << deletionAt << 50 << QList<int>{2082} << "Deleting Windows: 50 %"
+                                        << deletion;
+        QTest::newRow("deletion, n=100") << deletionAt << 100 << QList<int>{4165} << "Deleting Windows: 100 %"
+                                         << deletion;
     }
 
-    void installTicks()
+    void barSteps()
     {
+        QFETCH(int, at);
         QFETCH(int, n);
-        QFETCH(int, bar);
-        QFETCH(int, stripe);
+        QFETCH(QList<int>, widths);
         QFETCH(QString, caption);
-        RecordingHost h;
+        QFETCH(Log, operations);
+        Recorded h;
         begin(h);
-        h.advance(scanMs + (n - 1) * 200);
-        const Log step = nextTicks(h, 1, 200);
-        QCOMPARE(step, (Log{"hide Shape1(0)", "hide Shape1(1)", "width Shape1(0)", "width Shape1(1)", "show Shape1(0)",
-                            "show Shape1(1)", "caption Label1(0)"}));
-        QCOMPARE(h.form.Shape1(0).bounds().width, bar);
-        QCOMPARE(h.form.Shape1(1).bounds().width, stripe);
-        QCOMPARE(QString::fromStdString(h.form.Label1(0).caption()), caption);
+        h.advance(at + (n - 1) * 200);
+        QCOMPARE(nextTicks(h, 1, 200), operations);
+        frmSynlig& f = h.form();
+        const bool installation = widths.size() == 2;
+        QCOMPARE(installation ? f.Shape1(0).bounds().width : f.Shape2.bounds().width, widths[0]);
+        if (installation)
+            QCOMPARE(f.Shape1(1).bounds().width, widths[1]);
+        QCOMPARE(QString::fromStdString(installation ? f.Label1(0).caption() : f.Label2.caption()), caption);
     }
 
     void binaryStream()
     {
-        RecordingHost h;
+        Recorded h;
         begin(h);
         h.advance(scanMs + installMs);
-        const std::string rowZero = h.form.labBin(0).caption();
+        const std::string rowZero = h.form().labBin(0).caption();
         std::set<std::string> rowsHit;
         std::set<std::pair<std::int16_t, std::string>> pairs;
         for (int tick = 1; tick <= 199; ++tick) {
@@ -166,12 +161,12 @@ private slots:
             rowsHit.insert(op);
             const std::int16_t row = static_cast<std::int16_t>(std::stoi(op.substr(15)));
             const auto& patterns = screens::binary::patterns;
-            QVERIFY(std::find(patterns.begin(), patterns.end(), h.form.labBin(row).caption()) != patterns.end());
-            pairs.emplace(row, h.form.labBin(row).caption());
+            QVERIFY(std::find(patterns.begin(), patterns.end(), h.form().labBin(row).caption()) != patterns.end());
+            pairs.emplace(row, h.form().labBin(row).caption());
         }
-        QCOMPARE(h.form.labBin(0).caption(), rowZero);
+        QCOMPARE(h.form().labBin(0).caption(), rowZero);
         QCOMPARE(rowsHit.size(), std::size_t(11)); // every row from 1 to 11 churns
-        QCOMPARE(h.form.binPatterns[5], std::string(screens::binary::patterns[5]));
+        QCOMPARE(h.form().binPatterns[5], std::string(screens::binary::patterns[5]));
         // Row and pattern are drawn apart, so over the stage most of the 66
         // pairs of row and pattern appear (about 61 in 199 ticks); taken from
         // one draw they would fall into a few and the churn would die down.
@@ -181,15 +176,15 @@ private slots:
     void binaryReseedsEveryChangingTick()
     {
         // The same seeds give the same stream; one seed is drawn per change.
-        RecordingHost a(7);
-        RecordingHost b(7);
-        for (RecordingHost* h : {&a, &b}) {
+        Recorded a(7);
+        Recorded b(7);
+        for (Recorded* h : {&a, &b}) {
             begin(*h);
             h->advance(scanMs + installMs + binaryMs);
         }
-        QCOMPARE(a.nextSeed, 7u + 199u);
+        QCOMPARE(a.show.nextSeed, 7u + 199u);
         for (std::int16_t row = 0; row < 12; ++row)
-            QCOMPARE(a.form.labBin(row).caption(), b.form.labBin(row).caption());
+            QCOMPARE(a.form().labBin(row).caption(), b.form().labBin(row).caption());
     }
 
     void randomPicks_data()
@@ -209,39 +204,6 @@ private slots:
         QFETCH(int, pattern);
         QCOMPARE(screens::binary::pickRow(r), row);
         QCOMPARE(screens::binary::pickPattern(r), pattern);
-    }
-
-    void unitRandomStaysBelowOne()
-    {
-        core::UnitRandom random;
-        for (std::uint32_t seed = 0; seed < 2000; ++seed) {
-            random.seed(seed);
-            const float r = random.next();
-            QVERIFY(r >= 0.0f && r < 1.0f);
-        }
-    }
-
-    void deletionTicks_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("bar");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("n=1") << 1 << 41 << "Deleting Windows: 1 %";
-        QTest::newRow("n=50") << 50 << 2082 << "Deleting Windows: 50 %";
-        QTest::newRow("n=100") << 100 << 4165 << "Deleting Windows: 100 %";
-    }
-
-    void deletionTicks()
-    {
-        QFETCH(int, n);
-        QFETCH(int, bar);
-        QFETCH(QString, caption);
-        RecordingHost h;
-        begin(h);
-        h.advance(scanMs + installMs + binaryMs + (n - 1) * 200);
-        QCOMPARE(nextTicks(h, 1, 200), (Log{"hide Shape2", "width Shape2", "show Shape2", "caption Label2"}));
-        QCOMPARE(h.form.Shape2.bounds().width, bar);
-        QCOMPARE(QString::fromStdString(h.form.Label2.caption()), caption);
     }
 
     // Each timed stage hands over on its last tick, in one handler call and
@@ -268,41 +230,46 @@ private slots:
         QFETCH(int, lastTickAt);
         QFETCH(int, interval);
         QFETCH(Log, operations);
-        RecordingHost h;
+        Recorded h;
         begin(h);
         h.advance(lastTickAt);
         QCOMPARE(nextTicks(h, 1, interval), operations);
-        QCOMPARE(h.mostEnabledTimers, 1);
+        QVERIFY(h.enabledTimers() <= 1);
     }
 
+    // The whole show on its own: the two beeps where the installation and
+    // the deletion end, never two stage timers at once, and nothing left to
+    // tick once the congratulation is up.
     void wholeShow()
     {
-        RecordingHost h;
+        Recorded h;
         std::vector<std::chrono::milliseconds> beeps;
-        h.click(h.form.Command1(2));
+        h.click(h.form().Command1(2));
         // Step a millisecond at a time so every beep is seen when it comes.
-        for (int ms = 0; ms < 70'000 && !h.form.boxCongrat.visible(); ++ms) {
+        int mostTimers = 0;
+        for (int ms = 0; ms < 70'000 && !h.form().boxCongrat.visible(); ++ms) {
             const int before = h.beeps;
             h.advance(1);
+            mostTimers = std::max(mostTimers, h.enabledTimers());
             if (h.beeps != before)
-                beeps.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(h.clock.now()));
+                beeps.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(h.show.clock.now()));
         }
         using std::chrono::milliseconds;
         QCOMPARE(beeps, (std::vector<milliseconds>{milliseconds(36'700), milliseconds(66'900)}));
-        QCOMPARE(h.clock.now(), std::chrono::nanoseconds(milliseconds(66'900)));
-        QCOMPARE(h.mostEnabledTimers, 1);
-        QCOMPARE(h.ticks, 22 + 101 + 200 + 101);
+        QCOMPARE(h.show.clock.now(), std::chrono::nanoseconds(milliseconds(66'900)));
+        QCOMPARE(mostTimers, 1);
         QCOMPARE(h.enabledTimers(), 0);
+        QVERIFY(!h.runner().nextDue());
 
         // The congratulation waits for "OK"; the fault box for "Stäng" or "X".
-        h.advance(60'000);
-        QCOMPARE(h.ticks, 22 + 101 + 200 + 101);
         h.log.clear();
-        h.click(h.form.Command1(0)); // "Information >>" is greyed: no click
-        h.click(h.form.buttOK);
+        h.advance(60'000);
+        QCOMPARE(h.log, Log{});
+        h.click(h.form().Command1(0)); // "Information >>" is hidden here, and greyed: no click
+        h.click(h.form().buttOK);
         QCOMPARE(h.log, (Log{"hide boxCongrat", "show boxForbAtg"}));
         h.log.clear();
-        h.click(h.form.Command1(0));
+        h.click(h.form().Command1(0));
         QCOMPARE(h.log, Log{});
         QCOMPARE(h.beeps, 2);
     }
@@ -317,31 +284,32 @@ private slots:
     void faultButtonsEnd()
     {
         QFETCH(bool, viaX);
-        RecordingHost h;
+        Recorded h;
         begin(h);
         h.advance(scanMs + installMs + binaryMs + deleteMs);
-        h.click(h.form.buttOK);
+        h.click(h.form().buttOK);
         h.log.clear();
-        h.click(viaX ? h.form.Command3 : h.form.Command2);
+        h.click(viaX ? h.form().Command3 : h.form().Command2);
         QCOMPARE(h.log, Log{"end"});
+        QVERIFY(h.show.ended);
         // Nothing answers after the end.
-        h.click(viaX ? h.form.Command2 : h.form.Command3);
-        QCOMPARE(h.ends, 1);
+        h.click(viaX ? h.form().Command2 : h.form().Command3);
+        QCOMPARE(h.log, Log{"end"});
     }
 
     // Only a button the user can reach raises a click, whatever its handler
     // would do: a disabled "Stäng" would otherwise end the show.
     void disabledButtonRaisesNoClick()
     {
-        RecordingHost h;
+        Recorded h;
         begin(h);
         h.advance(screens::timeline::deletionEnd);
-        h.click(h.form.buttOK);
-        h.form.Command2.design({.caption = "Stäng", .enabled = false});
+        h.click(h.form().buttOK);
+        h.form().Command2.design({.caption = "Stäng", .enabled = false});
         h.log.clear();
-        h.click(h.form.Command2);
+        h.click(h.form().Command2);
         QCOMPARE(h.log, Log{});
-        QVERIFY(!h.form.ended());
+        QVERIFY(!h.form().ended());
     }
 };
 

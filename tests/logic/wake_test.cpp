@@ -4,16 +4,15 @@
 // its waitable timer. A coarse wake-up may make a tick late by up to one
 // interrupt period, never early, and the lateness never adds up: the show
 // ends on time and beeps on the right ticks whatever the period.
-//
-// No Qt: a table of rows and a plain report, "N passed, N failed".
 
 #include "core/frmSynlig.h"
 #include "screens/timeline.h"
-#include "support/no_pictures.h"
 #include "ui/pacer.h"
 #include "ui/painter.h"
 #include "ui/runner.h"
 #include "platform/win32/due_time.h"
+
+#include <QtTest>
 
 #include <chrono>
 #include <cstdio>
@@ -78,24 +77,10 @@ private:
     const InterruptAlarm& clock_;
 };
 
-struct Row {
-    const char* name;
-    Time period;
-    Time phase;
-    Time begin; // when "Börja" is clicked
-};
-
 constexpr Time ms(double milliseconds)
 {
     return Time(static_cast<Time::rep>(milliseconds * 1'000'000));
 }
-
-const Row rows[] = {
-    {"default timer period, Börja on an interrupt", ms(15.625), ms(0), ms(1000)},
-    {"default timer period, Börja between interrupts", ms(15.625), ms(3.3), ms(1007.1)},
-    {"1 ms timer period", ms(1), ms(0.37), ms(1000.5)},
-    {"high-resolution timer", Time(100), Time(0), ms(1234.5678)},
-};
 
 // The due time of every tick of the show, from the stage table.
 std::vector<Time> dueTimes(Time begin)
@@ -117,29 +102,28 @@ std::string describe(Time time)
     return text;
 }
 
-// Plays the show as the Windows program does and says what is wrong, if
-// anything.
-std::vector<std::string> play(const Row& row)
+// Plays the show as the Windows program does, with "Börja" clicked at
+// `begin`, and says what is wrong, if anything.
+std::vector<std::string> play(Time period, Time phase, Time begin)
 {
-    InterruptAlarm alarm(row.period, row.phase);
+    InterruptAlarm alarm(period, phase);
     std::uint32_t seed = 1;
     frmSynlig form([&] { return seed++; });
     Witness witness(form, alarm);
-    NoPictures pictures;
-    ui::Runner runner(witness, form.clientArea(), witness, pictures);
+    ui::Runner runner(witness, form.clientArea(), witness);
     form.attach(runner.host());
     ui::Pacer pacer(runner, alarm);
 
     runner.start(alarm.now_);
     pacer.follow();
-    alarm.now_ = row.begin;
+    alarm.now_ = begin;
     const ui::PixelRect b = ui::onWindow(form.Command1(2));
     const ui::Point middle{(b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0};
     runner.pointerDown(middle, ui::MouseButton::Left, ui::modifier::none, alarm.now_);
     runner.pointerUp(middle, ui::MouseButton::Left, alarm.now_);
     pacer.follow();
     // The message loop: sleep until the alarm goes off, then wake.
-    while (alarm.pending_ && alarm.now_ < row.begin + seconds(80)) {
+    while (alarm.pending_ && alarm.now_ < begin + seconds(80)) {
         alarm.now_ = *alarm.pending_;
         alarm.pending_.reset();
         pacer.woken();
@@ -147,18 +131,18 @@ std::vector<std::string> play(const Row& row)
     }
 
     std::vector<std::string> faults;
-    const std::vector<Time> due = dueTimes(row.begin);
+    const std::vector<Time> due = dueTimes(begin);
     if (witness.ticks.size() != due.size())
         faults.push_back(std::to_string(witness.ticks.size()) + " ticks, expected " + std::to_string(due.size()));
     for (std::size_t i = 0; i < std::min(due.size(), witness.ticks.size()); ++i) {
         const Time late = witness.ticks[i] - due[i];
-        if (late < Time(0) || late > row.period) {
+        if (late < Time(0) || late > period) {
             faults.push_back("tick " + std::to_string(i + 1) + " ran " + describe(late) + " after its due time");
             break;
         }
     }
     if (!witness.ticks.empty()) {
-        const Time last = witness.ticks.back() - row.begin - ms(t::deletionEnd);
+        const Time last = witness.ticks.back() - begin - ms(t::deletionEnd);
         if (last < Time(0) || last > ms(16))
             faults.push_back("the last tick ran " + describe(last) + " after 66.9 s");
     }
@@ -166,8 +150,8 @@ std::vector<std::string> play(const Row& row)
         faults.push_back(std::to_string(witness.beeps.size()) + " beeps, expected 2");
     } else {
         for (std::size_t i = 0; i < t::beeps.size(); ++i) {
-            const Time late = witness.beeps[i] - row.begin - ms(t::beeps[i]);
-            if (late < Time(0) || late > row.period)
+            const Time late = witness.beeps[i] - begin - ms(t::beeps[i]);
+            if (late < Time(0) || late > period)
                 faults.push_back("beep " + std::to_string(i + 1) + " came " + describe(late) + " after its tick's due time");
         }
     }
@@ -176,48 +160,57 @@ std::vector<std::string> play(const Row& row)
     return faults;
 }
 
-// The waitable timer's due time: never before the tick, and at once for a
-// tick already due.
-struct DueRow {
-    const char* name;
-    Time wait;
-    long long expected;
-};
-
-const DueRow dueRows[] = {
-    {"already due", Time(-5), -1},
-    {"due now", Time(0), -1},
-    {"one unit", Time(100), -1},
-    {"a nanosecond over a unit", Time(101), -2},
-    {"a scan interval", ms(750), -7'500'000},
-};
-
 } // namespace
 
-int main()
-{
-    int passed = 0, failed = 0;
-    const auto report = [&](const std::string& name, const std::vector<std::string>& faults) {
-        if (faults.empty()) {
-            ++passed;
-            std::printf("PASS %s\n", name.c_str());
-            return;
-        }
-        ++failed;
-        std::printf("FAIL %s\n", name.c_str());
-        for (const std::string& f : faults)
-            std::printf("    %s\n", f.c_str());
-    };
-    for (const Row& row : rows)
-        report(std::string("whole show: ") + row.name, play(row));
-    for (const DueRow& row : dueRows) {
-        const Time now = seconds(3);
-        const long long got = platform::win32::relativeDueTime(now + row.wait, now);
-        report(std::string("due time: ") + row.name,
-               got == row.expected ? std::vector<std::string>{}
-                                   : std::vector<std::string>{std::to_string(got) + ", expected " +
-                                                              std::to_string(row.expected)});
+Q_DECLARE_METATYPE(Time)
+
+class WakeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeShow_data()
+    {
+        QTest::addColumn<Time>("period");
+        QTest::addColumn<Time>("phase");
+        QTest::addColumn<Time>("begin"); // when "Börja" is clicked
+        QTest::newRow("default timer period, Börja on an interrupt") << ms(15.625) << ms(0) << ms(1000);
+        QTest::newRow("default timer period, Börja between interrupts") << ms(15.625) << ms(3.3) << ms(1007.1);
+        QTest::newRow("1 ms timer period") << ms(1) << ms(0.37) << ms(1000.5);
+        QTest::newRow("high-resolution timer") << Time(100) << Time(0) << ms(1234.5678);
     }
-    std::printf("%d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
-}
+
+    void wholeShow()
+    {
+        QFETCH(Time, period);
+        QFETCH(Time, phase);
+        QFETCH(Time, begin);
+        const std::vector<std::string> faults = play(period, phase, begin);
+        for (const std::string& f : faults)
+            qWarning("%s", f.c_str());
+        QVERIFY(faults.empty());
+    }
+
+    // The waitable timer's due time: relative (negative), never before the
+    // tick, and at once for a tick already due.
+    void dueTime_data()
+    {
+        QTest::addColumn<Time>("wait");
+        QTest::addColumn<long long>("expected");
+        QTest::newRow("already due") << Time(-5) << -1LL;
+        QTest::newRow("due now") << Time(0) << -1LL;
+        QTest::newRow("one unit") << Time(100) << -1LL;
+        QTest::newRow("a nanosecond over a unit") << Time(101) << -2LL;
+        QTest::newRow("a scan interval") << ms(750) << -7'500'000LL;
+    }
+
+    void dueTime()
+    {
+        QFETCH(Time, wait);
+        QFETCH(long long, expected);
+        const Time now = seconds(3);
+        QCOMPARE(static_cast<long long>(platform::win32::relativeDueTime(now + wait, now)), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(WakeTest)
+#include "wake_test.moc"

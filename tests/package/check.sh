@@ -50,8 +50,11 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -
              "$share/man/man6/quorvel.6.gz" 2>&1 > /dev/null)
 [[ -z $warnings ]] || fail "the manual page renders with warnings: $warnings"
 
-# Each icon is the size of the folder it stands in, and the small ones are
-# pixel art: a shrunken drawing would smear into dozens of blended colours.
+# Each icon is the size of the folder it stands in, and the sizes the
+# classic desktop knew are pixel art of its time: hard edges, every pixel
+# wholly opaque or wholly transparent, at most 16 colours up to 32 pixels
+# and a 256-colour palette at 48. A shrunken drawing would smear into
+# dozens of blended colours and soft edges.
 for size in 16 24 32 48 64 128 256; do
   icon="$share/icons/hicolor/${size}x${size}/apps/io.github.quorvel.Quorvel.png"
   if [[ ! -f $icon ]]; then
@@ -60,6 +63,11 @@ for size in 16 24 32 48 64 128 256; do
     fail "the ${size}x${size} icon is $(identify -format '%wx%h' "$icon")"
   elif (( size <= 32 && $(identify -format '%k' "$icon") > 16 )); then
     fail "the ${size}x${size} icon has $(identify -format '%k' "$icon") colours, more than pixel art's 16"
+  elif (( size <= 48 && $(identify -format '%k' "$icon") > 256 )); then
+    fail "the ${size}x${size} icon has $(identify -format '%k' "$icon") colours, more than a palette's 256"
+  elif (( size <= 48 )) && [[ -n $(convert "$icon" -alpha extract -format %c histogram:info:- |
+                                   grep -v -E 'gray\((0|255)\)$') ]]; then
+    fail "the ${size}x${size} icon has partly transparent pixels"
   fi
 done
 

@@ -1,10 +1,12 @@
-// Checks the committed pictures as the program sees them: each is read from
-// its embedded resource through Qt's image plugins, and the places where the
-// program lays its own bars, labels and buttons over a picture are checked
-// pixel by pixel, together with the frames that must meet the panels round
-// the pictures without a seam.
+// The pictures as the program has them: the tables baked from the committed
+// files when it was built. Each table is first held against its file
+// decoded here, independently, by Qt's own image readers (whose JPEG reader
+// is the same libjpeg-turbo, so every pixel must agree), transparency
+// included. Then the places where the program lays its own bars, labels and
+// buttons over a picture are checked pixel by pixel, together with the
+// frames that must meet the panels round the pictures without a seam.
 
-#include "art/pictures.h"
+#include "ui/picture_tables.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,7 +18,11 @@
 
 #include <cstdlib>
 
+Q_DECLARE_METATYPE(ui::Picture)
+
 namespace {
+
+using ui::Picture;
 
 // The classic colour scheme that the program's controls are drawn in.
 constexpr QRgb face = 0xFFC0C0C0;
@@ -28,21 +34,17 @@ constexpr QRgb caption = 0xFF000080;
 // The new system's dialog face, round the installer's count.
 constexpr QRgb platinum = 0xFFDDDDDD;
 
-// Where the program's Qt build embeds each file.
-QString path(const char* file)
+// The committed file a picture was baked from.
+QString fileOf(Picture picture)
 {
-    return QStringLiteral(":/art/") + QString::fromLatin1(file);
+    return QStringLiteral(QUORVEL_ART_DIR "/") + QString::fromLatin1(ui::pictures::of(picture).file);
 }
 
-QString path(ui::Picture picture)
+// The picture as the program draws it.
+QImage baked(Picture picture)
 {
-    return path(art::fileOf(picture));
-}
-
-QImage load(const QString& path)
-{
-    QImageReader reader(path);
-    return reader.read().convertToFormat(QImage::Format_ARGB32);
+    const ui::Surface s = ui::pictures::toSurface(ui::pictures::of(picture));
+    return QImage(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(), QImage::Format_ARGB32).copy();
 }
 
 QByteArray bytes(const QString& path)
@@ -80,8 +82,8 @@ class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void decodesAtItsSize_data();
-    void decodesAtItsSize();
+    void bakedAsCommitted_data();
+    void bakedAsCommitted();
     void bannerIsProgressive();
     void iconIsOnePalettedImage();
     void pixels_data();
@@ -93,42 +95,63 @@ private slots:
     void emblemShowsItsStripes();
 };
 
-void PicturesTest::decodesAtItsSize_data()
+void PicturesTest::bakedAsCommitted_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<Picture>("picture");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("banner") << path(ui::Picture::Banner) << QByteArray("jpeg") << QSize(176, 40);
-    QTest::newRow("disk tool") << path(ui::Picture::DiskTool) << QByteArray("gif") << QSize(32, 32);
-    QTest::newRow("installer new") << path(ui::Picture::NewInstaller) << QByteArray("gif") << QSize(298, 109);
-    QTest::newRow("installer old") << path(ui::Picture::OldInstaller) << QByteArray("gif") << QSize(306, 127);
-    QTest::newRow("congratulation") << path(ui::Picture::Congratulation) << QByteArray("jpeg") << QSize(305, 126);
-    QTest::newRow("fault box") << path(ui::Picture::FaultBox) << QByteArray("gif") << QSize(408, 128);
-    QTest::newRow("window icon") << path(art::windowIcon) << QByteArray("ico") << QSize(32, 32);
+    QTest::newRow("banner") << Picture::Banner << QByteArray("jpeg") << QSize(176, 40);
+    QTest::newRow("disk tool") << Picture::DiskTool << QByteArray("gif") << QSize(32, 32);
+    QTest::newRow("installer new") << Picture::NewInstaller << QByteArray("gif") << QSize(298, 109);
+    QTest::newRow("installer old") << Picture::OldInstaller << QByteArray("gif") << QSize(306, 127);
+    QTest::newRow("congratulation") << Picture::Congratulation << QByteArray("jpeg") << QSize(305, 126);
+    QTest::newRow("fault box") << Picture::FaultBox << QByteArray("gif") << QSize(408, 128);
+    QTest::newRow("small icon") << Picture::SmallIcon << QByteArray("png") << QSize(16, 16);
+    QTest::newRow("window icon") << Picture::WindowIcon << QByteArray("ico") << QSize(32, 32);
 }
 
-void PicturesTest::decodesAtItsSize()
+void PicturesTest::bakedAsCommitted()
 {
-    QFETCH(QString, path);
+    QFETCH(Picture, picture);
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
 
-    QImageReader reader(path);
+    QImageReader reader(fileOf(picture));
     // The format is what the file's own bytes say, not what its name says.
     reader.setDecideFormatFromContent(true);
     QCOMPARE(reader.format(), format);
-    QCOMPARE(reader.size(), size);
-    const QImage image = reader.read();
-    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(image.size(), size);
+    const QImage committed = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!committed.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(committed.size(), size);
+    const QImage program = baked(picture);
+    QCOMPARE(program.size(), size);
+
+    // Every pixel: its alpha, and its colour wherever it is not fully
+    // transparent (a transparent pixel's colour shows nowhere).
+    int differing = 0;
+    QString first;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb want = committed.pixel(x, y);
+            const QRgb got = program.pixel(x, y);
+            if (qAlpha(want) == qAlpha(got) && (qAlpha(want) == 0 || want == got))
+                continue;
+            if (differing++ == 0)
+                first = QStringLiteral("first at (%1, %2): %3 where the file has %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(describe(got), describe(want));
+        }
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, %2").arg(differing).arg(first)));
 }
 
 void PicturesTest::bannerIsProgressive()
 {
     // Walk the JPEG's segments up to its frame header, whose marker tells
     // the coding: 0xFFC2 is progressive.
-    const QByteArray jpeg = bytes(path(ui::Picture::Banner));
+    const QByteArray jpeg = bytes(fileOf(Picture::Banner));
     QVERIFY(jpeg.size() > 4);
     QCOMPARE(quint8(jpeg[0]), quint8(0xFF));
     QCOMPARE(quint8(jpeg[1]), quint8(0xD8));
@@ -151,7 +174,7 @@ void PicturesTest::bannerIsProgressive()
 
 void PicturesTest::iconIsOnePalettedImage()
 {
-    const QByteArray ico = bytes(path(art::windowIcon));
+    const QByteArray ico = bytes(fileOf(Picture::WindowIcon));
     QVERIFY(ico.size() >= 6 + 16 + 40);
     const auto u8 = [&](qsizetype at) { return quint8(ico[at]); };
     const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(ico.constData() + at); };
@@ -185,58 +208,58 @@ void PicturesTest::iconIsOnePalettedImage()
     QVERIFY(coloursUsed == 0 || coloursUsed == 256);
     QCOMPARE(imageBytes, 40u + 256u * 4u + 32u * 32u + 32u * 4u);
 
-    QImageReader reader(path(art::windowIcon));
+    QImageReader reader(fileOf(Picture::WindowIcon));
     QCOMPARE(reader.imageCount(), 1);
 }
 
 void PicturesTest::pixels_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<Picture>("picture");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QRgb>("colour");
     QTest::addColumn<int>("tolerance");
 
     // The new installer's progress bar: a black outline from (19, 71) to
     // (204, 82) with a light inside, where the program's bar grows.
-    QTest::newRow("installer new, bar top-left") << path(ui::Picture::NewInstaller) << QPoint(19, 71) << black << 0;
-    QTest::newRow("installer new, bar top-right") << path(ui::Picture::NewInstaller) << QPoint(204, 71) << black << 0;
-    QTest::newRow("installer new, bar bottom-left") << path(ui::Picture::NewInstaller) << QPoint(19, 82) << black << 0;
-    QTest::newRow("installer new, bar bottom-right") << path(ui::Picture::NewInstaller) << QPoint(204, 82) << black << 0;
-    QTest::newRow("installer new, bar left side") << path(ui::Picture::NewInstaller) << QPoint(19, 77) << black << 0;
-    QTest::newRow("installer new, bar right side") << path(ui::Picture::NewInstaller) << QPoint(204, 77) << black << 0;
-    QTest::newRow("installer new, bar top side") << path(ui::Picture::NewInstaller) << QPoint(110, 71) << black << 0;
-    QTest::newRow("installer new, bar bottom side") << path(ui::Picture::NewInstaller) << QPoint(110, 82) << black << 0;
-    QTest::newRow("installer new, bar inside is light") << path(ui::Picture::NewInstaller) << QPoint(110, 77) << white << 0x30;
+    QTest::newRow("installer new, bar top-left") << Picture::NewInstaller << QPoint(19, 71) << black << 0;
+    QTest::newRow("installer new, bar top-right") << Picture::NewInstaller << QPoint(204, 71) << black << 0;
+    QTest::newRow("installer new, bar bottom-left") << Picture::NewInstaller << QPoint(19, 82) << black << 0;
+    QTest::newRow("installer new, bar bottom-right") << Picture::NewInstaller << QPoint(204, 82) << black << 0;
+    QTest::newRow("installer new, bar left side") << Picture::NewInstaller << QPoint(19, 77) << black << 0;
+    QTest::newRow("installer new, bar right side") << Picture::NewInstaller << QPoint(204, 77) << black << 0;
+    QTest::newRow("installer new, bar top side") << Picture::NewInstaller << QPoint(110, 71) << black << 0;
+    QTest::newRow("installer new, bar bottom side") << Picture::NewInstaller << QPoint(110, 82) << black << 0;
+    QTest::newRow("installer new, bar inside is light") << Picture::NewInstaller << QPoint(110, 77) << white << 0x30;
 
     // The old installer's well, from (13, 65) to (292, 87): shadow and dark
     // shadow on the top and left, light and highlight on the bottom and right.
-    QTest::newRow("installer old, well outer top-left") << path(ui::Picture::OldInstaller) << QPoint(13, 65) << shadow << 0;
-    QTest::newRow("installer old, well inner top-left") << path(ui::Picture::OldInstaller) << QPoint(14, 66) << black << 0;
-    QTest::newRow("installer old, well outer bottom-right") << path(ui::Picture::OldInstaller) << QPoint(292, 87) << white << 0;
-    QTest::newRow("installer old, well inner bottom-right") << path(ui::Picture::OldInstaller) << QPoint(291, 86) << light << 0;
-    QTest::newRow("installer old, well outer top") << path(ui::Picture::OldInstaller) << QPoint(150, 65) << shadow << 0;
-    QTest::newRow("installer old, well inner left") << path(ui::Picture::OldInstaller) << QPoint(14, 76) << black << 0;
-    QTest::newRow("installer old, well outer bottom") << path(ui::Picture::OldInstaller) << QPoint(150, 87) << white << 0;
-    QTest::newRow("installer old, well inner right") << path(ui::Picture::OldInstaller) << QPoint(291, 76) << light << 0;
-    QTest::newRow("installer old, title bar") << path(ui::Picture::OldInstaller) << QPoint(200, 12) << caption << 0;
+    QTest::newRow("installer old, well outer top-left") << Picture::OldInstaller << QPoint(13, 65) << shadow << 0;
+    QTest::newRow("installer old, well inner top-left") << Picture::OldInstaller << QPoint(14, 66) << black << 0;
+    QTest::newRow("installer old, well outer bottom-right") << Picture::OldInstaller << QPoint(292, 87) << white << 0;
+    QTest::newRow("installer old, well inner bottom-right") << Picture::OldInstaller << QPoint(291, 86) << light << 0;
+    QTest::newRow("installer old, well outer top") << Picture::OldInstaller << QPoint(150, 65) << shadow << 0;
+    QTest::newRow("installer old, well inner left") << Picture::OldInstaller << QPoint(14, 76) << black << 0;
+    QTest::newRow("installer old, well outer bottom") << Picture::OldInstaller << QPoint(150, 87) << white << 0;
+    QTest::newRow("installer old, well inner right") << Picture::OldInstaller << QPoint(291, 76) << light << 0;
+    QTest::newRow("installer old, title bar") << Picture::OldInstaller << QPoint(200, 12) << caption << 0;
 
     // Transparent round the disk tool and the window icon, so the panel and
     // the title bar show through; solid in their middles.
-    QTest::newRow("disk tool, corner") << path(ui::Picture::DiskTool) << QPoint(0, 0) << QRgb(0) << 0;
-    QTest::newRow("window icon, top-left corner") << path(art::windowIcon) << QPoint(0, 0) << QRgb(0) << 0;
-    QTest::newRow("window icon, bottom-right corner") << path(art::windowIcon) << QPoint(31, 31) << QRgb(0) << 0;
-    QTest::newRow("window icon, disc left of the emblem") << path(art::windowIcon) << QPoint(4, 16) << face << 0;
-    QTest::newRow("window icon, disc below the emblem") << path(art::windowIcon) << QPoint(16, 29) << face << 0;
+    QTest::newRow("disk tool, corner") << Picture::DiskTool << QPoint(0, 0) << QRgb(0) << 0;
+    QTest::newRow("window icon, top-left corner") << Picture::WindowIcon << QPoint(0, 0) << QRgb(0) << 0;
+    QTest::newRow("window icon, bottom-right corner") << Picture::WindowIcon << QPoint(31, 31) << QRgb(0) << 0;
+    QTest::newRow("window icon, disc left of the emblem") << Picture::WindowIcon << QPoint(4, 16) << face << 0;
+    QTest::newRow("window icon, disc below the emblem") << Picture::WindowIcon << QPoint(16, 29) << face << 0;
 }
 
 void PicturesTest::pixels()
 {
-    QFETCH(QString, path);
+    QFETCH(Picture, picture);
     QFETCH(QPoint, at);
     QFETCH(QRgb, colour);
     QFETCH(int, tolerance);
 
-    const QImage image = load(qPrintable(path));
+    const QImage image = baked(picture);
     QVERIFY(image.rect().contains(at));
     const QRgb actual = image.pixel(at);
     QVERIFY2(matches(actual, colour, tolerance),
@@ -245,7 +268,7 @@ void PicturesTest::pixels()
 
 void PicturesTest::plainAreas_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<Picture>("picture");
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QRgb>("colour");
     QTest::addColumn<int>("tolerance");
@@ -253,59 +276,59 @@ void PicturesTest::plainAreas_data()
     // Where the program writes the installation's count, right of the items
     // line, nothing else may be painted.
     QTest::newRow("installer new, room for the count")
-        << path(ui::Picture::NewInstaller) << QRect(QPoint(250, 39), QPoint(295, 56)) << platinum << 0;
+        << Picture::NewInstaller << QRect(QPoint(250, 39), QPoint(295, 56)) << platinum << 0;
     // Where the program writes "Deleting Windows: n %".
     QTest::newRow("installer old, room for the label")
-        << path(ui::Picture::OldInstaller) << QRect(QPoint(14, 39), QPoint(200, 58)) << face << 0;
+        << Picture::OldInstaller << QRect(QPoint(14, 39), QPoint(200, 58)) << face << 0;
     // Where the program puts "Stäng" and "Information >>".
     QTest::newRow("fault box, room for the buttons")
-        << path(ui::Picture::FaultBox) << QRect(QPoint(300, 60), QPoint(405, 125)) << face << 0;
+        << Picture::FaultBox << QRect(QPoint(300, 60), QPoint(405, 125)) << face << 0;
     // Under the program's "X" at (386, 7) the title bar runs on to the frame
     // with no close box of its own.
     QTest::newRow("fault box, free end of the title bar")
-        << path(ui::Picture::FaultBox) << QRect(QPoint(380, 5), QPoint(404, 22)) << caption << 0;
+        << Picture::FaultBox << QRect(QPoint(380, 5), QPoint(404, 22)) << caption << 0;
 
     // The dialogs' outermost pixels are their frames: black all round for the
     // new system, the raised edge's light and dark shadow for the old one.
-    QTest::newRow("installer new, frame top") << path(ui::Picture::NewInstaller) << QRect(0, 0, 298, 1) << black << 0;
-    QTest::newRow("installer new, frame bottom") << path(ui::Picture::NewInstaller) << QRect(0, 108, 298, 1) << black << 0;
-    QTest::newRow("installer new, frame left") << path(ui::Picture::NewInstaller) << QRect(0, 0, 1, 109) << black << 0;
-    QTest::newRow("installer new, frame right") << path(ui::Picture::NewInstaller) << QRect(297, 0, 1, 109) << black << 0;
-    QTest::newRow("installer old, frame top") << path(ui::Picture::OldInstaller) << QRect(0, 0, 305, 1) << light << 0;
-    QTest::newRow("installer old, frame left") << path(ui::Picture::OldInstaller) << QRect(0, 0, 1, 126) << light << 0;
-    QTest::newRow("installer old, frame bottom") << path(ui::Picture::OldInstaller) << QRect(0, 126, 306, 1) << black << 0;
-    QTest::newRow("installer old, frame right") << path(ui::Picture::OldInstaller) << QRect(305, 0, 1, 127) << black << 0;
-    QTest::newRow("installer old, frame inner top") << path(ui::Picture::OldInstaller) << QRect(1, 1, 303, 1) << white << 0;
-    QTest::newRow("installer old, frame inner bottom") << path(ui::Picture::OldInstaller) << QRect(1, 125, 304, 1) << shadow << 0;
-    QTest::newRow("fault box, frame top") << path(ui::Picture::FaultBox) << QRect(0, 0, 407, 1) << light << 0;
-    QTest::newRow("fault box, frame left") << path(ui::Picture::FaultBox) << QRect(0, 0, 1, 127) << light << 0;
-    QTest::newRow("fault box, frame bottom") << path(ui::Picture::FaultBox) << QRect(0, 127, 408, 1) << black << 0;
-    QTest::newRow("fault box, frame right") << path(ui::Picture::FaultBox) << QRect(407, 0, 1, 128) << black << 0;
-    QTest::newRow("fault box, frame inner top") << path(ui::Picture::FaultBox) << QRect(1, 1, 405, 1) << white << 0;
-    QTest::newRow("fault box, frame inner right") << path(ui::Picture::FaultBox) << QRect(406, 1, 1, 126) << shadow << 0;
+    QTest::newRow("installer new, frame top") << Picture::NewInstaller << QRect(0, 0, 298, 1) << black << 0;
+    QTest::newRow("installer new, frame bottom") << Picture::NewInstaller << QRect(0, 108, 298, 1) << black << 0;
+    QTest::newRow("installer new, frame left") << Picture::NewInstaller << QRect(0, 0, 1, 109) << black << 0;
+    QTest::newRow("installer new, frame right") << Picture::NewInstaller << QRect(297, 0, 1, 109) << black << 0;
+    QTest::newRow("installer old, frame top") << Picture::OldInstaller << QRect(0, 0, 305, 1) << light << 0;
+    QTest::newRow("installer old, frame left") << Picture::OldInstaller << QRect(0, 0, 1, 126) << light << 0;
+    QTest::newRow("installer old, frame bottom") << Picture::OldInstaller << QRect(0, 126, 306, 1) << black << 0;
+    QTest::newRow("installer old, frame right") << Picture::OldInstaller << QRect(305, 0, 1, 127) << black << 0;
+    QTest::newRow("installer old, frame inner top") << Picture::OldInstaller << QRect(1, 1, 303, 1) << white << 0;
+    QTest::newRow("installer old, frame inner bottom") << Picture::OldInstaller << QRect(1, 125, 304, 1) << shadow << 0;
+    QTest::newRow("fault box, frame top") << Picture::FaultBox << QRect(0, 0, 407, 1) << light << 0;
+    QTest::newRow("fault box, frame left") << Picture::FaultBox << QRect(0, 0, 1, 127) << light << 0;
+    QTest::newRow("fault box, frame bottom") << Picture::FaultBox << QRect(0, 127, 408, 1) << black << 0;
+    QTest::newRow("fault box, frame right") << Picture::FaultBox << QRect(407, 0, 1, 128) << black << 0;
+    QTest::newRow("fault box, frame inner top") << Picture::FaultBox << QRect(1, 1, 405, 1) << white << 0;
+    QTest::newRow("fault box, frame inner right") << Picture::FaultBox << QRect(406, 1, 1, 126) << shadow << 0;
 
     // The congratulation has no frame: its edges must stay pure white, even
     // after JPEG compression, to meet the white panel round it.
-    QTest::newRow("congratulation, top edge") << path(ui::Picture::Congratulation) << QRect(0, 0, 305, 4) << white << 0;
-    QTest::newRow("congratulation, bottom edge") << path(ui::Picture::Congratulation) << QRect(0, 122, 305, 4) << white << 0;
-    QTest::newRow("congratulation, left edge") << path(ui::Picture::Congratulation) << QRect(0, 0, 4, 126) << white << 0;
-    QTest::newRow("congratulation, right edge") << path(ui::Picture::Congratulation) << QRect(301, 0, 4, 126) << white << 0;
+    QTest::newRow("congratulation, top edge") << Picture::Congratulation << QRect(0, 0, 305, 4) << white << 0;
+    QTest::newRow("congratulation, bottom edge") << Picture::Congratulation << QRect(0, 122, 305, 4) << white << 0;
+    QTest::newRow("congratulation, left edge") << Picture::Congratulation << QRect(0, 0, 4, 126) << white << 0;
+    QTest::newRow("congratulation, right edge") << Picture::Congratulation << QRect(301, 0, 4, 126) << white << 0;
 
     // The banner is a black strip to its edges.
-    QTest::newRow("banner, top edge") << path(ui::Picture::Banner) << QRect(0, 0, 176, 3) << black << 0x18;
-    QTest::newRow("banner, bottom edge") << path(ui::Picture::Banner) << QRect(0, 37, 176, 3) << black << 0x18;
-    QTest::newRow("banner, left edge") << path(ui::Picture::Banner) << QRect(0, 0, 3, 40) << black << 0x18;
-    QTest::newRow("banner, right edge") << path(ui::Picture::Banner) << QRect(173, 0, 3, 40) << black << 0x18;
+    QTest::newRow("banner, top edge") << Picture::Banner << QRect(0, 0, 176, 3) << black << 0x18;
+    QTest::newRow("banner, bottom edge") << Picture::Banner << QRect(0, 37, 176, 3) << black << 0x18;
+    QTest::newRow("banner, left edge") << Picture::Banner << QRect(0, 0, 3, 40) << black << 0x18;
+    QTest::newRow("banner, right edge") << Picture::Banner << QRect(173, 0, 3, 40) << black << 0x18;
 }
 
 void PicturesTest::plainAreas()
 {
-    QFETCH(QString, path);
+    QFETCH(Picture, picture);
     QFETCH(QRect, area);
     QFETCH(QRgb, colour);
     QFETCH(int, tolerance);
 
-    const QImage image = load(qPrintable(path));
+    const QImage image = baked(picture);
     QVERIFY(image.rect().contains(area));
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -325,7 +348,7 @@ void PicturesTest::itemsLineEndsBeforeTheCount()
     // The program writes the count at (252, 41) in the 13-pixel face, as the
     // end of the items line: so the line's text must stand on the same
     // 13-pixel row and end a little before x = 252.
-    const QImage image = load(path(ui::Picture::NewInstaller));
+    const QImage image = baked(Picture::NewInstaller);
     const int countLeft = 252;
     const int lineTop = 41;
     const int lineHeight = 13;
@@ -352,12 +375,12 @@ void PicturesTest::itemsLineEndsBeforeTheCount()
 
 void PicturesTest::emblemShowsItsStripes_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<Picture>("picture");
     QTest::addColumn<QRect>("area");
 
-    QTest::newRow("banner") << path(ui::Picture::Banner) << QRect(0, 0, 44, 40);
-    QTest::newRow("window icon") << path(art::windowIcon) << QRect(0, 0, 32, 32);
-    QTest::newRow("installer new") << path(ui::Picture::NewInstaller) << QRect(10, 22, 45, 46);
+    QTest::newRow("banner") << Picture::Banner << QRect(0, 0, 44, 40);
+    QTest::newRow("window icon") << Picture::WindowIcon << QRect(0, 0, 32, 32);
+    QTest::newRow("installer new") << Picture::NewInstaller << QRect(10, 22, 45, 46);
 }
 
 void PicturesTest::emblemShowsItsStripes()
@@ -365,7 +388,7 @@ void PicturesTest::emblemShowsItsStripes()
     // Each of the emblem's six colours must show as a visible patch of
     // saturated pixels with its hue: green, yellow, orange, red, purple and
     // blue, so the stripes have not merged, faded or gone missing.
-    QFETCH(QString, path);
+    QFETCH(Picture, picture);
     QFETCH(QRect, area);
 
     struct Band {
@@ -377,7 +400,7 @@ void PicturesTest::emblemShowsItsStripes()
         {"red", 345, 375}, {"orange", 15, 38}, {"yellow", 38, 65},
         {"green", 80, 160}, {"blue", 180, 230}, {"purple", 260, 320},
     };
-    const QImage image = load(qPrintable(path));
+    const QImage image = baked(picture);
     for (const Band& band : bands) {
         int count = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "core/headless.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/surface_image.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
 
-// The show painted by the model alone, on virtual time, with the pictures
-// decoded by the same image readers as the program's.
+// The show painted by the model alone, on virtual time.
 struct Painted {
-    platform::qt::Pictures pictures;
-    core::Headless show{pictures};
+    core::Headless show;
 
     frmSynlig& form() { return show.show.form; }
     const ui::Surface& frame() const { return show.frame(); }

@@ -12,7 +12,6 @@
 // Prints "answered W x H": the outer size the window asked for.
 
 #include "core/show.h"
-#include "platform/win32/pictures.h"
 #include "platform/win32/window.h"
 
 #include <windows.h>
@@ -50,9 +49,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    platform::win32::Pictures pictures(instance);
     platform::win32::Window window(instance, frmSynlig::caption);
-    core::Show show(window, pictures);
+    core::Show show(window);
     // A thread timer: it goes off in the window's message loop, once the
     // window is up.
     SetTimer(nullptr, 0, 200, change);

@@ -54,9 +54,9 @@ private:
 
 } // namespace
 
-Film record(ui::PictureSource& pictures)
+Film record()
 {
-    core::Headless show(pictures, script::seed);
+    core::Headless show(script::seed);
     Film film{show.frame().width(), show.frame().height(), {}};
     Recorder recorder(film);
     const auto now = [&] {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/pictures.h"
 #include "ui/surface.h"
 
 #include <vector>
@@ -27,6 +26,6 @@ struct Film {
 };
 
 // Plays the whole show by the script in film/script.h.
-Film record(ui::PictureSource& pictures);
+Film record();
 
 } // namespace film

@@ -3,9 +3,6 @@
 
 #include "tools/film/apng.h"
 #include "tools/film/film.h"
-#include "platform/qt/pictures.h"
-
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <exception>
@@ -13,16 +10,12 @@
 
 int main(int argc, char** argv)
 {
-    // The pictures are decoded with Qt's image readers, whose format plugins
-    // an application object finds; no screen or window system is needed.
-    QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fputs("usage: render_film OUTPUT.png\n", stderr);
         return 2;
     }
     try {
-        platform::qt::Pictures pictures;
-        const film::Film film = film::record(pictures);
+        const film::Film film = film::record();
         film::writeApng(film, argv[1]);
         int duration = 0;
         for (const film::Frame& frame : film.frames)

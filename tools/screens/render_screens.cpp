@@ -3,7 +3,6 @@
 
 #include "core/headless.h"
 #include "tools/screens/moments.h"
-#include "platform/qt/pictures.h"
 #include "platform/qt/surface_image.h"
 
 #include <QGuiApplication>
@@ -22,11 +21,9 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
 
-    platform::qt::Pictures pictures;
-    core::Headless show(pictures);
+    core::Headless show;
     bool ok = true;
-    const auto save = [&](const char* name) {
-        const ui::Surface& s = show.frame();
+    const auto write = [&](const ui::Surface& s, const char* name) {
         const QImage image = platform::qt::imageOf(s);
         const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
         if (!image.save(path)) {
@@ -34,6 +31,12 @@ int main(int argc, char** argv)
             ok = false;
         }
     };
-    screens_at::play(show, save);
+    screens_at::play(show, [&](const char* name) { write(show.frame(), name); });
+    // The start screen in the frame the show draws itself where no window
+    // manager frames it (Wayland, a web page), active and not.
+    core::Headless framed(1, ui::Decoration::Classic);
+    write(framed.frame(), "framed");
+    framed.show.runner.activated(false);
+    write(framed.frame(), "framed-inactive");
     return ok ? 0 : 1;
 }

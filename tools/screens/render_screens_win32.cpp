@@ -1,12 +1,9 @@
-// The seven screens as the Windows program paints them, with its own
-// picture decoders, into BMP files: render_screens OUTPUT_FOLDER. The same
-// moments as the Linux tool's PNGs, so the two can be compared pixel for
-// pixel. No window is opened.
+// The seven screens as the Windows program paints them, into BMP files:
+// render_screens OUTPUT_FOLDER. The same moments as the Linux tool's PNGs,
+// so the two can be compared pixel for pixel. No window is opened.
 
-#include "art/pictures.h"
 #include "core/headless.h"
 #include "tools/screens/moments.h"
-#include "platform/win32/pictures.h"
 
 #include <windows.h>
 
@@ -48,16 +45,7 @@ int main(int argc, char** argv)
     }
     CreateDirectoryA(argv[1], nullptr);
     bool ok = true;
-    platform::win32::Pictures pictures(GetModuleHandleW(nullptr));
-    // A picture that does not decode would leave a hole in every frame
-    // that shows it; say which.
-    for (ui::Picture p : art::pictures) {
-        if (pictures.picture(p).empty()) {
-            std::fprintf(stderr, "render_screens: cannot decode %s\n", art::fileOf(p));
-            ok = false;
-        }
-    }
-    core::Headless show(pictures);
+    core::Headless show;
     screens_at::play(show, [&](const char* name) {
         const std::string path = std::string(argv[1]) + "/" + name + ".bmp";
         if (!writeBmp(show.frame(), path)) {

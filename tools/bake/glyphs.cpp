@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         die(std::string("cannot read the face ") + argv[1] + " (Debian package fonts-wine)");
 
     std::ostringstream out;
-    out << "// Written by tools/bake_glyphs from " << face->family_name << ". Do not edit.\n"
+    out << "// Written by tools/bake from " << face->family_name << ". Do not edit.\n"
         << "#include \"ui/glyphs.h\"\n\nnamespace ui::glyphs {\nnamespace {\n\n";
     std::string strikes;
     for (const int height : cellHeights) {
