@@ -90,9 +90,6 @@ int Window::run(Runner& runner)
     type.cbSize = sizeof type;
     type.lpfnWndProc = procedure;
     type.hInstance = instance_;
-    type.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(1));
-    type.hIconSm = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
     type.lpszClassName = className;
     if (!RegisterClassExW(&type))
@@ -117,7 +114,22 @@ int Window::run(Runner& runner)
     report(first);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
+    giveIcons();
     return loop();
+}
+
+// The icons of the title bar, the taskbar and Alt+Tab, given once the first
+// frame is on the screen: a window that has them as it is shown waits, under
+// Wine, while they are turned into the window manager's form (a few
+// milliseconds of every start).
+void Window::giveIcons()
+{
+    const auto icon = [&](int metricX, int metricY) {
+        return reinterpret_cast<LPARAM>(LoadImageW(instance_, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                   GetSystemMetrics(metricX), GetSystemMetrics(metricY), 0));
+    };
+    SendMessageW(window_, WM_SETICON, ICON_BIG, icon(SM_CXICON, SM_CYICON));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, icon(SM_CXSMICON, SM_CYSMICON));
 }
 
 // The window's messages and the alarm, one at a time on this thread. The

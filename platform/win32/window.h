@@ -59,6 +59,7 @@ private:
     void centre();
     void rescale(UINT dpi, const RECT& suggested);
     void fitClient();
+    void giveIcons();
     Point toModel(LPARAM position) const;
 
     HINSTANCE instance_;

@@ -68,13 +68,46 @@ expect_frame()
     note "$(cat "$WORK/match.txt")"
 }
 
+# window_icon SIZE: the window's SIZE x SIZE icon as the window manager has
+# it (_NET_WM_ICON), a pixel a line as ARGB in hex, fully transparent ones
+# as 0.
+window_icon()
+{
+    xprop -id "$WIN" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' |
+        awk -v size="$1" '
+            { v[n++] = $1 }
+            END {
+                for (i = 0; i + 1 < n; i += 2 + w * h) {
+                    w = v[i]; h = v[i + 1]
+                    if (w != size || h != size) continue
+                    for (j = 0; j < w * h; j++) {
+                        p = v[i + 2 + j]
+                        printf "%08X\n", p < 16777216 ? 0 : p
+                    }
+                }
+            }'
+}
+
+# png_argb FILE: a picture's pixels as window_icon gives them.
+png_argb()
+{
+    convert "$1" -depth 8 txt:- | awk -F'#' 'NR > 1 {
+        c = substr($2, 1, 8)
+        a = substr(c, 7, 2)
+        print (a == "00") ? "00000000" : a substr(c, 1, 6)
+    }'
+}
+
 # What the window asks of the window manager and shows beyond the Linux
-# cases: its icon, no minimise or maximise function or button, and the start
-# screen pixel for pixel as Linux paints it. Alt+F4 ends it.
+# cases: its own icon, pixel for pixel, and no minimise or maximise function
+# or button. Alt+F4 ends it.
 window_looks()
 {
     start_show 60
-    xprop -id "$WIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
+    wrestool -x -t 14 "$EXE" >"$WORK/own.ico" && icotool -x -w 32 -h 32 -o "$WORK/own32.png" "$WORK/own.ico" ||
+        fail "could not take the 32 x 32 icon out of the program"
+    own_icon() { [[ $(window_icon 32) == "$(png_argb "$WORK/own32.png")" ]]; }
+    wait_until "$PICTURE_DEADLINE" own_icon || fail "the window's 32 x 32 icon is not the program's own"
 
     # _MOTIF_WM_HINTS = flags, functions, decorations, ...: minimise is 0x8
     # among the functions and 0x20 among the decorations, maximise 0x10 and
