@@ -5,7 +5,9 @@
 
 RAW_DIR holds what bench/run.sh collected: show.json from the in-process
 timing run, startup-quorvel.jsonl and startup-floor.jsonl (one line a
-run), idle-floor.json and, in a full run, show-external.json. The table
+run), idle-floor.json and idle-quorvel.json, wayland-quorvel.jsonl and
+wayland-floor.jsonl (one line a run on Wayland) and, in a full run,
+show-external.json. The table
 goes to standard output and OUT.md; OUT.json holds the table's rows, the
 machine and every raw figure.
 """
@@ -23,7 +25,8 @@ STAGE_ERROR_PERCENT = 0.1
 SHOW_ERROR_PERCENT = 0.05
 DRIFT_MS = 1.0            # over the whole show, from the trend of the ticks' lateness
 TICK_COST_P99_MS = 1.0
-FLOOR_RATIO = 1.10        # start-up and peak memory against the floor
+FLOOR_RATIO = 1.05        # start-up and peak memory against the floor, on X11
+WAYLAND_MEMORY_RATIO = 1.25  # the program's peak memory on Wayland against its own on X11
 SHOW_CPU_PERCENT = 1.0
 IDLE_CPU_MS = 10.0        # one clock tick of /proc/PID/stat: as near nothing as it can tell
 WINDOW_AREA_PX = 444 * 263
@@ -77,7 +80,7 @@ def timing_rows(show, rows):
         cost, cpu, area = s["cost_ms"], s["cost_cpu_ms"], s["area_px"]
         rows.append([f"{name}: one tick's handler + repaint", "-", f"p99 {cost['p99']:.3f} ms", "-",
                      f"median {cost['median']:.3f}, max {cost['max']:.3f} ms; in CPU time median {cpu['median']:.3f}, "
-                     f"p99 {cpu['p99']:.3f}, max {cpu['max']:.3f} ms; repainted per tick median "
+                     f"p99 {cpu['p99']:.3f}, max {cpu['max']:.3f} ms; pixels changed per tick median "
                      f"{fmt(area['median'], 0)} px, p99 {fmt(area['p99'], 0)} px, max {fmt(area['max'], 0)} px "
                      f"(window {WINDOW_AREA_PX} px)",
                      f"p99 < {TICK_COST_P99_MS} ms", verdict(cost["p99"] < TICK_COST_P99_MS)])
@@ -113,7 +116,7 @@ def breakdown_rows(steps, rows):
     keys = ["application_ms", "show_and_window_ms", "start_ms", "first_paint_ms", "total_ms"]
     med = {k: statistics.median(s[k] for s in steps) for k in keys}
     rows.append(["start-up step by step (in-process, from main)", "-", f"{med['total_ms']:.2f} ms", "-",
-                 f"QApplication {med['application_ms']:.2f}, show and window {med['show_and_window_ms']:.2f}, "
+                 f"QGuiApplication {med['application_ms']:.2f}, show and window {med['show_and_window_ms']:.2f}, "
                  f"start {med['start_ms']:.2f}, first paint {med['first_paint_ms']:.2f} ms "
                  f"(median of {len(steps)})", "-", "-"])
 
@@ -149,6 +152,24 @@ def memory_and_cpu_rows(external, floor_idle, rows):
                      f"±{SHOW_ERROR_PERCENT} %", verdict(abs(error) <= SHOW_ERROR_PERCENT)])
 
 
+def wayland_rows(program, floor, program_x11_idle, seconds, rows):
+    """The program and the floor on Wayland: start-up for the record, memory against the program on X11."""
+    p = statistics.median(r["first_frame_ms"] for r in program)
+    f = statistics.median(r["first_frame_ms"] for r in floor)
+    rows.append(["Wayland start-up: fork to the first frame committed", f"floor {fmt(f, 2)} ms", f"{fmt(p, 2)} ms",
+                 f"×{p / f:.2f}", f"median of {len(program)} and {len(floor)} runs under weston (headless); "
+                 f"range {fmt(min(r['first_frame_ms'] for r in program), 2)}.."
+                 f"{fmt(max(r['first_frame_ms'] for r in program), 2)} ms", "-", "-"])
+    pm = statistics.median(r["maxrss_kb"] for r in program)
+    fm = statistics.median(r["maxrss_kb"] for r in floor)
+    x11 = program_x11_idle["maxrss_kb"]
+    ratio = pm / x11
+    rows.append([f"Wayland peak memory (max RSS), the window open {fmt(seconds, 0)} s", f"floor {fmt(fm / 1024)} MiB",
+                 f"{fmt(pm / 1024)} MiB", f"×{ratio:.2f} of X11",
+                 f"the program on X11 the same way {fmt(x11 / 1024)} MiB; ×{pm / fm:.2f} the Wayland floor",
+                 f"≤ {WAYLAND_MEMORY_RATIO}× the program on X11", verdict(ratio <= WAYLAND_MEMORY_RATIO)])
+
+
 def markdown(rows):
     head = ["measure", "nominal / floor", "measured", "error / ratio", "detail", "target", "result"]
     lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
@@ -178,6 +199,11 @@ def main():
         raw["stalls"] = load(stalls_path)
         stall_rows(raw["stalls"], rows)
     raw["idle_floor"] = load(os.path.join(args.raw, "idle-floor.json"))
+    raw["idle_quorvel"] = load(os.path.join(args.raw, "idle-quorvel.json"))
+    raw["wayland_quorvel"] = load_lines(os.path.join(args.raw, "wayland-quorvel.jsonl"))
+    raw["wayland_floor"] = load_lines(os.path.join(args.raw, "wayland-floor.jsonl"))
+    wayland_rows(raw["wayland_quorvel"], raw["wayland_floor"], raw["idle_quorvel"],
+                 raw["idle_floor"]["idle_wall_ms"] / 1000, rows)
     external_path = os.path.join(args.raw, "show-external.json")
     if os.path.exists(external_path):
         raw["show_external"] = load(external_path)
@@ -188,7 +214,8 @@ def main():
     header = (f"Quorvel benchmark, {'short run' if args.quick else 'full run'}, {when}\n"
               f"Machine: {facts['nproc']} cores, {facts['cpu']}, Linux {facts['kernel']}\n"
               f"Timing: {raw['show']['method']}; start-up, memory and CPU: build/quorvel watched from "
-              f"outside under Xvfb (XDamage, XKB bell, XTEST clicks)\n")
+              f"outside under Xvfb (XDamage, XKB bell, XTEST clicks); on Wayland: weston headless, from the "
+              f"Wayland client library's log\n")
     table = markdown(rows)
     print(header)
     print(table)

@@ -89,6 +89,24 @@ echo "bench: the machine's own stalls..." >&2
 
 echo "bench: the floor's memory, its window open ${floor_open} s..." >&2
 "$probe" idle "$floor_open" "$floor" >"$raw/idle-floor.json" 2>>"$log"
+echo "bench: the program's memory, its window open ${floor_open} s..." >&2
+"$probe" idle "$floor_open" "$program" >"$raw/idle-quorvel.json" 2>>"$log"
+
+# The same program and floor on a Wayland display: weston's headless
+# desktop, in a runtime folder of its own.
+echo "bench: on Wayland (weston, headless), $runs run(s) each, the window open ${floor_open} s..." >&2
+wayland_runtime=$WORK/wayland
+mkdir -m 700 "$wayland_runtime"
+spawn weston "$E2E_LIFETIME" env -u DISPLAY XDG_RUNTIME_DIR="$wayland_runtime" \
+  weston --backend=headless-backend.so --socket=quorvel-bench --use-pixman --idle-time=0 --width=1024 --height=768
+wait_until 20 test -S "$wayland_runtime/quorvel-bench" || { echo "bench: weston did not start" >&2; exit 1; }
+for _ in $(seq "$runs"); do
+  for who in quorvel floor; do
+    [[ $who == quorvel ]] && target=$program || target=$floor
+    env -u DISPLAY XDG_RUNTIME_DIR="$wayland_runtime" WAYLAND_DISPLAY=quorvel-bench \
+      python3 bench/wayland.py "$floor_open" "$target" >>"$raw/wayland-$who.jsonl" 2>>"$log"
+  done
+done
 
 if ((!quick)); then
   echo "bench: a whole show of build/quorvel driven from outside (about 80 s)..." >&2

@@ -1,15 +1,48 @@
 // The floor the program's start-up and memory are compared with: the least
-// a Qt Widgets program does to show one empty window of the show's size.
+// a Qt Gui program does to show one window of the show's size and fill it
+// once through a backing store, with no session bus to reach and, on
+// Wayland, no decoration of Qt's (which would load OpenGL), as the program
+// is set up and built.
 
-#include <QApplication>
-#include <QWidget>
+#include <QBackingStore>
+#include <QExposeEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QWindow>
+
+namespace {
+
+class Floor final : public QWindow {
+public:
+    Floor() : store_(this) { setSurfaceType(QSurface::RasterSurface); }
+
+protected:
+    void exposeEvent(QExposeEvent*) override
+    {
+        if (!isExposed())
+            return;
+        const QRect all(QPoint(), size());
+        store_.resize(size());
+        store_.beginPaint(all);
+        QPainter(store_.paintDevice()).fillRect(all, Qt::lightGray);
+        store_.endPaint();
+        store_.flush(all);
+    }
+
+private:
+    QBackingStore store_;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Floor"));
-    window.setFixedSize(444, 263);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    QGuiApplication app(argc, argv);
+    Floor window;
+    window.setTitle(QStringLiteral("Floor"));
+    window.resize(444, 263);
     window.show();
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }

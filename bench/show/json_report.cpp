@@ -22,7 +22,7 @@ QJsonObject toJson(const ShowResult& show, std::span<const TickSample> ticks, co
 {
     QJsonArray raw;
     for (const TickSample& t : ticks)
-        raw.append(QJsonArray{t.stage, ms(t.at), ms(t.handler), ms(t.repaint), ms(t.cpu), static_cast<double>(t.area)});
+        raw.append(QJsonArray{t.stage, ms(t.at), ms(t.handler), ms(t.cpu), static_cast<double>(t.area)});
     QJsonArray stages;
     for (const StageResult& r : show.stages) {
         stages.append(QJsonObject{
@@ -50,7 +50,7 @@ QJsonObject toJson(const ShowResult& show, std::span<const TickSample> ticks, co
         {"drift_ms_per_minute", show.driftMsPerMinute},
         {"cpu_ms", facts.cpuMs},
         {"wall_ms", facts.wallMs},
-        {"ticks_columns", QJsonArray{"stage", "at_ms", "handler_ms", "repaint_ms", "cpu_ms", "area_px"}},
+        {"ticks_columns", QJsonArray{"stage", "at_ms", "handler_ms", "cpu_ms", "area_px"}},
         {"ticks", raw},
     };
 }

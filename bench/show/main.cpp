@@ -9,10 +9,13 @@
 #include "core/show.h"
 #include "show/json_report.h"
 #include "show/tick_probe.h"
-#include "platform/qt/platform.h"
+#include "platform/qt/alarm.h"
+#include "platform/qt/display.h"
+#include "platform/qt/environment.h"
+#include "platform/qt/termination.h"
 #include "platform/qt/window.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTimer>
@@ -62,13 +65,19 @@ int main(int argc, char** argv)
         std::fputs("usage: quorvel_bench_show [--ticks N] [--out FILE]\n", stderr);
         return 2;
     }
-    platform::qt::preparePlatform();
-    QApplication app(argc, argv);
+    platform::qt::QtEnvironment environment;
+    platform::qt::Termination termination;
+    platform::qt::OpeningDisplay opening(environment.displays());
+    QGuiApplication app(argc, argv);
+    opening.opened();
+    environment.restore();
 
-    platform::qt::Window window;
+    platform::qt::TimerAlarm alarm;
+    platform::qt::Window window(alarm, termination);
     core::Show show(window);
+    QObject::connect(&alarm, &platform::qt::TimerAlarm::wentOff, &window, &platform::qt::Window::wake);
     const frmSynlig& form = show.form;
-    bench::TickProbe probe(form);
+    bench::TickProbe probe(form, show.runner);
 
     double cpuAtStart = 0;
     std::chrono::steady_clock::time_point end;
@@ -90,7 +99,7 @@ int main(int argc, char** argv)
         probe.start();
         window.press(form.Command1(2));
     });
-    if (QApplication::exec() != 0 || show.runner.ended()) {
+    if (QGuiApplication::exec() != 0 || show.runner.ended()) {
         std::fputs("quorvel_bench_show: the window ended before the show did\n", stderr);
         return 1;
     }

@@ -104,7 +104,7 @@ ShowResult analyse(std::span<const TickSample> ticks)
             const TickSample& t = *samples[k];
             intervals.push_back(ms(t.at - previous));
             previous = t.at;
-            costs.push_back(ms(t.handler + t.repaint));
+            costs.push_back(ms(t.handler));
             cpu.push_back(ms(t.cpu));
             areas.push_back(static_cast<double>(t.area));
             const Nanos due = nominalStart + plan.interval * (k + 1);

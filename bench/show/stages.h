@@ -51,10 +51,9 @@ int ticksDelivered(const frmSynlig& form);
 struct TickSample {
     int stage = 0;
     Nanos at{0};        // when the handler was entered
-    Nanos handler{0};   // how long the handler ran
-    Nanos repaint{0};   // the repaints that followed it, before the next tick
-    Nanos cpu{0};       // the thread's CPU time in both: the wall time less any preemption
-    std::int64_t area = 0; // pixels those repaints painted
+    Nanos handler{0};   // how long the handler ran, the repaint and flush included
+    Nanos cpu{0};       // the thread's CPU time in it: the wall time less any preemption
+    std::int64_t area = 0; // pixels of the window the tick changed
 };
 
 struct Spread {
@@ -75,7 +74,7 @@ struct StageResult {
     double errorPercent = 0;
     Spread intervalMs;
     Nanos drift{0};        // measured end minus nominal end, both from the click
-    Spread costMs;         // handler plus repaint
+    Spread costMs;         // the handler, its repaint included
     Spread costCpuMs;      // the same in CPU time
     Spread areaPx;
 };

@@ -4,9 +4,7 @@
 #include "ui/runner.h"
 
 #include <QEvent>
-#include <QPaintEvent>
 #include <QTimer>
-#include <QWidget>
 
 #include <ctime>
 
@@ -21,9 +19,19 @@ Nanos threadCpu()
     return std::chrono::seconds(t.tv_sec) + Nanos(t.tv_nsec);
 }
 
+// How many pixels differ between two surfaces of the same size.
+std::int64_t changed(const ui::Surface& before, const ui::Surface& after)
+{
+    std::int64_t n = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            n += before.at(x, y) != after.at(x, y) ? 1 : 0;
+    return n;
+}
+
 } // namespace
 
-TickProbe::TickProbe(const frmSynlig& form) : form_(form)
+TickProbe::TickProbe(const frmSynlig& form, const ui::Runner& runner) : form_(form), runner_(runner)
 {
     // A whole show has 424 ticks; no reallocation while a repaint is charged.
     ticks_.reserve(1024);
@@ -52,6 +60,7 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched)) {
         const std::optional<int> stage = runningStage();
         const int ticksBefore = ticksDelivered(form_);
+        const ui::Surface before = runner_.surface();
         const auto entered = Clock::now();
         const Nanos cpuEntered = threadCpu();
         watched->event(event);
@@ -64,34 +73,19 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
             sample.at = entered - start_;
             sample.handler = left - entered;
             sample.cpu = cpuUsed;
+            sample.area = changed(before, runner_.surface());
             ticks_.push_back(sample);
             // Ticks made up after a stall came at the same moment, and cost
             // nothing beyond the first's.
             for (int t = ticksBefore + 1; t < ticksAfter; ++t) {
                 TickSample madeUp = sample;
                 madeUp.handler = madeUp.cpu = Nanos(0);
+                madeUp.area = 0;
                 ticks_.push_back(madeUp);
             }
             if (afterTick)
                 afterTick();
         }
-        return true;
-    }
-    if (ticks_.empty())
-        return false;
-    TickSample& last = ticks_.back();
-    if (event->type() == QEvent::Paint) {
-        for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
-            last.area += static_cast<std::int64_t>(r.width()) * r.height();
-        return false;
-    }
-    if (event->type() == QEvent::UpdateRequest && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow()) {
-        const auto begun = Clock::now();
-        const Nanos cpuBegun = threadCpu();
-        watched->event(event);
-        last.cpu += threadCpu() - cpuBegun;
-        last.repaint += Clock::now() - begun;
         return true;
     }
     return false;

@@ -19,16 +19,16 @@ namespace bench {
 
 // Watches the real window from the application's event filter. The window
 // wakes for each tick through its one precise Qt timer: the probe delivers
-// that timer event itself, timing the tick's handler and the model's paint
-// of what it changed, and notes which stage the tick belonged to (the timer
-// enabled when it came). It delivers the window's UpdateRequest itself too,
-// timing the repaint and flush to the screen, and adds up the pixels
-// painted, charging both to the tick before them.
+// that timer event itself, timing the tick's handler, the model's paint of
+// what it changed and the window's repaint and flush to the screen (the
+// window presents at once), notes which stage the tick belonged to (the
+// timer enabled when it came), and counts the pixels of the window the
+// tick changed.
 class TickProbe final : public QObject {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit TickProbe(const frmSynlig& form);
+    TickProbe(const frmSynlig& form, const ui::Runner& runner);
 
     // "Börja" is clicked now: times count from here.
     void start();
@@ -45,6 +45,7 @@ private:
     std::optional<int> runningStage() const;
 
     const frmSynlig& form_;
+    const ui::Runner& runner_;
     std::vector<TickSample> ticks_;
     Clock::time_point start_;
     bool started_ = false;

@@ -4,10 +4,13 @@
 //   quorvel_bench_startup_steps     the steps, as one line of JSON
 
 #include "core/show.h"
-#include "platform/qt/platform.h"
+#include "platform/qt/alarm.h"
+#include "platform/qt/display.h"
+#include "platform/qt/environment.h"
+#include "platform/qt/termination.h"
 #include "platform/qt/window.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -48,12 +51,18 @@ protected:
 int main(int argc, char** argv)
 {
     const auto begun = Clock::now();
-    platform::qt::preparePlatform();
-    QApplication app(argc, argv);
+    platform::qt::QtEnvironment environment;
+    platform::qt::Termination termination;
+    platform::qt::OpeningDisplay opening(environment.displays());
+    QGuiApplication app(argc, argv);
+    opening.opened();
+    environment.restore();
     const double application = msSince(begun);
     auto at = Clock::now();
-    platform::qt::Window window;
+    platform::qt::TimerAlarm alarm;
+    platform::qt::Window window(alarm, termination);
     core::Show show(window);
+    QObject::connect(&alarm, &platform::qt::TimerAlarm::wentOff, &window, &platform::qt::Window::wake);
     const double build = msSince(at);
     FirstPaint paint;
     app.installEventFilter(&paint);
@@ -61,7 +70,7 @@ int main(int argc, char** argv)
     window.start(show.runner, frmSynlig::caption);
     const double start = msSince(at);
     at = Clock::now();
-    QApplication::exec();
+    QGuiApplication::exec();
     const double toExpose = msSince(at) - paint.ms;
     std::printf(R"({"application_ms":%.2f,"show_and_window_ms":%.2f,"start_ms":%.2f,)"
                 R"("wait_for_expose_ms":%.2f,"first_paint_ms":%.2f,"total_ms":%.2f})" "\n",

@@ -3,9 +3,9 @@
 #include "platform/qt/window.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QWindow>
+#include <QGuiApplication>
 
+#include <memory>
 #include <vector>
 
 namespace platform::qt {
@@ -14,19 +14,17 @@ using namespace ui;
 
 namespace {
 
-const char* const runnerProperty = "quorvel-runner";
-
 class ButtonAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    ButtonAccessible(Window& window, Runner& runner, const Button& button)
-        : window_(window), runner_(runner), button_(button)
+    ButtonAccessible(Window& window, Runner& runner, const Button& button, QAccessibleInterface& parent)
+        : window_(window), runner_(runner), button_(button), parent_(parent)
     {
     }
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return window_.windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&window_); }
+    QWindow* window() const override { return &window_; }
+    QAccessibleInterface* parent() const override { return &parent_; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -42,7 +40,8 @@ public:
     QRect rect() const override
     {
         const PixelRect r = onWindow(button_);
-        return {window_.mapToGlobal(QPoint(r.x0, r.y0 + window_.showTop())), QSize(r.width(), r.height())};
+        const Position origin = runner_.clientOrigin();
+        return {window_.mapToGlobal(QPoint(r.x0 + origin.x, r.y0 + origin.y)), QSize(r.width(), r.height())};
     }
 
     QAccessible::Role role() const override { return QAccessible::Button; }
@@ -53,7 +52,7 @@ public:
         s.invisible = !button_.shown();
         s.disabled = !button_.enabled();
         s.focusable = runner_.reachable(button_);
-        s.focused = runner_.focused() == &button_ && window_.hasFocus();
+        s.focused = runner_.focused() == &button_ && window_.isActive();
         return s;
     }
 
@@ -63,10 +62,15 @@ public:
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
+    // The press waits for the event loop, so the screen reader has its
+    // answer before a press that ends the show ends the program.
     void doAction(const QString& name) override
     {
-        if (name == pressAction())
-            window_.press(button_);
+        if (name != pressAction())
+            return;
+        Window* window = &window_;
+        const Button* button = &button_;
+        QMetaObject::invokeMethod(window, [window, button] { window->press(*button); }, Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -74,18 +78,30 @@ private:
     Window& window_;
     Runner& runner_;
     const Button& button_;
+    QAccessibleInterface& parent_;
 };
 
-class WindowAccessible final : public QAccessibleWidget {
+class WindowAccessible final : public QAccessibleInterface {
 public:
-    WindowAccessible(Window& window, Runner& runner) : QAccessibleWidget(&window, QAccessible::Window), runner_(runner)
+    WindowAccessible(Window& window, Runner& runner) : window_(window), runner_(runner)
     {
         for (const Button* b : runner.buttons()) {
-            auto* child = new ButtonAccessible(window, runner, *b);
+            auto* child = new ButtonAccessible(window, runner, *b, *this);
             QAccessible::registerAccessibleInterface(child);
             buttons_.push_back(child);
         }
     }
+
+    ~WindowAccessible() override
+    {
+        for (ButtonAccessible* b : buttons_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(b));
+    }
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return &window_; }
+    QWindow* window() const override { return &window_; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 
     int childCount() const override { return static_cast<int>(buttons_.size()); }
     QAccessibleInterface* child(int index) const override
@@ -117,28 +133,34 @@ public:
         return nullptr;
     }
 
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? window_.title() : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return window_.geometry(); }
+    QAccessible::Role role() const override { return QAccessible::Window; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !window_.isVisible();
+        s.active = window_.isActive();
+        s.focusable = true;
+        s.focused = window_.isActive();
+        return s;
+    }
+
 private:
+    Window& window_;
     Runner& runner_;
     std::vector<ButtonAccessible*> buttons_;
 };
 
-QAccessibleInterface* factory(const QString&, QObject* object)
-{
-    auto* window = qobject_cast<Window*>(object);
-    if (!window)
-        return nullptr;
-    auto* runner = static_cast<Runner*>(window->property(runnerProperty).value<void*>());
-    return runner ? new WindowAccessible(*window, *runner) : nullptr;
-}
-
 } // namespace
 
-void installAccessibility(Window& window, Runner& runner)
+QAccessibleInterface* makeAccessible(Window& window, Runner& runner)
 {
-    window.setProperty(runnerProperty, QVariant::fromValue(static_cast<void*>(&runner)));
-    // Once, however many windows there have been.
-    QAccessible::removeFactory(factory);
-    QAccessible::installFactory(factory);
+    auto* root = new WindowAccessible(window, runner);
+    QAccessible::registerAccessibleInterface(root);
+    return root;
 }
 
 void focusMoved(Window& window, Runner& runner)

@@ -1,10 +1,12 @@
 #pragma once
 
 // The window's buttons for screen readers. The window draws its buttons
-// itself, so Qt sees one widget; these interfaces tell assistive
+// itself, so Qt sees one window; these interfaces tell assistive
 // technology that it holds push buttons, each named by its caption, where
 // they are, which can be reached and which has the focus, and let it press
 // them.
+
+class QAccessibleInterface;
 
 namespace ui {
 class Runner;
@@ -14,7 +16,9 @@ namespace platform::qt {
 
 class Window;
 
-void installAccessibility(Window& window, ui::Runner& runner);
+// The window's interface, with its buttons as children; registered with
+// Qt, which deletes it with the window.
+QAccessibleInterface* makeAccessible(Window& window, ui::Runner& runner);
 
 // The focus moved to another button.
 void focusMoved(Window& window, ui::Runner& runner);

@@ -1,85 +1,94 @@
 #include "platform/qt/display.h"
 
-#include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
-#include <QtGlobal>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 namespace platform::qt {
 
 namespace {
 
-struct Said {
-    QtMsgType type;
-    std::string category, file, function;
-    int line;
-    QString text;
-};
+// Qt's message handler is a plain function, so what it needs to know lives
+// here: the display being opened, and the standard error to say it on.
+const Displays* opening = nullptr;
+int saidOn = STDERR_FILENO;
 
-std::vector<Said> heldBack;
-QtMessageHandler before = nullptr;
-bool holding = false;
-
-// The displays the environment names, as a user would name them.
-std::string displays()
+void say(const char* line)
 {
-    std::vector<std::string> named;
-    if (const QByteArray wayland = qgetenv("WAYLAND_DISPLAY"); !wayland.isEmpty())
-        named.push_back("the Wayland display \"" + wayland.toStdString() + '"');
-    if (const QByteArray x = qgetenv("DISPLAY"); !x.isEmpty())
-        named.push_back("the X display \"" + x.toStdString() + '"');
-    if (named.empty())
-        return "the platform \"" + qgetenv("QT_QPA_PLATFORM").toStdString() + '"';
-    std::string all = named.front();
-    for (std::size_t i = 1; i < named.size(); ++i)
-        all += " or " + named[i];
-    return all;
+    if (saidOn != STDERR_FILENO)
+        dup2(saidOn, STDERR_FILENO);
+    std::fputs(line, stderr);
+    std::fflush(stderr);
 }
 
-void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// Everything Qt says goes unsaid, but for a fatal error, which it only
+// raises while opening the display.
+void handle(QtMsgType type, const QMessageLogContext&, const QString&)
 {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "quorvel: cannot open a window on %s\n", displays().c_str());
-        std::_Exit(1);
-    }
-    heldBack.push_back({type, context.category ? context.category : "", context.file ? context.file : "",
-                        context.function ? context.function : "", context.line, text});
+    if (type == QtFatalMsg)
+        cannotOpen(opening ? *opening : Displays{});
 }
 
 } // namespace
 
-bool displayNamed()
+[[noreturn]] void cannotOpen(const Displays& displays, const char* why)
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    std::string line;
+    if (displays.empty())
+        line = "quorvel: no display to open a window on; run it on a virtual one with: xvfb-run -a quorvel\n";
+    else
+        line = "quorvel: cannot open a window on " + described(displays) + (why ? std::string(": ") + why : "") + '\n';
+    say(line.c_str());
+    std::_Exit(1);
 }
 
-OpeningDisplay::OpeningDisplay()
+OpeningDisplay::OpeningDisplay(const Displays& displays)
 {
-    before = qInstallMessageHandler(hold);
-    holding = true;
+    opening = &displays;
+    qInstallMessageHandler(handle);
+    // What the libraries write meanwhile goes into a pipe nobody reads;
+    // once it is full, further writes fail rather than wait.
+    int drop[2];
+    if (pipe2(drop, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    stderr_ = saidOn = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    dup2(drop[1], STDERR_FILENO);
+    close(drop[1]);
+    unread_ = drop[0];
 }
 
 OpeningDisplay::~OpeningDisplay()
 {
-    finish();
+    giveBackStandardError();
 }
 
-void OpeningDisplay::finish()
+void OpeningDisplay::giveBackStandardError()
 {
-    if (!holding)
+    if (stderr_ < 0)
         return;
-    holding = false;
-    qInstallMessageHandler(before);
-    for (const Said& s : heldBack) {
-        const QMessageLogContext context(s.file.c_str(), s.line, s.function.c_str(), s.category.c_str());
-        qt_message_output(s.type, context, s.text);
-    }
-    heldBack.clear();
+    dup2(stderr_, STDERR_FILENO);
+    close(stderr_);
+    close(unread_);
+    stderr_ = unread_ = -1;
+    saidOn = STDERR_FILENO;
+}
+
+void OpeningDisplay::opened()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        cannotOpen(*opening, "it has no screen");
+    // The show's colours need a true-colour screen; with fewer bits the
+    // window would stay black.
+    if (screen->depth() < 16)
+        cannotOpen(*opening, "its screen has too few colours");
+    giveBackStandardError();
 }
 
 } // namespace platform::qt

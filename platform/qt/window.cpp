@@ -1,20 +1,24 @@
 #include "platform/qt/window.h"
 
 #include "platform/qt/accessibility.h"
+#include "platform/qt/canberra_sound.h"
 #include "platform/qt/surface_image.h"
-#include "platform/qt/title_bar.h"
+#include "platform/qt/termination.h"
 #include "ui/picture_tables.h"
 #include "ui/placement.h"
 
-#include <QApplication>
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPaintEvent>
 #include <QScreen>
+
+#include <cmath>
 
 namespace platform::qt {
 
@@ -56,11 +60,6 @@ Key toModel(const QKeyEvent& e)
     }
 }
 
-QRect toQRect(const PixelRect& r)
-{
-    return {r.x0, r.y0, r.width(), r.height()};
-}
-
 // The baked pixels, transparent round the picture.
 QIcon iconOf(const pictures::Baked& picture)
 {
@@ -70,216 +69,229 @@ QIcon iconOf(const pictures::Baked& picture)
                                         .copy()));
 }
 
-bool drawsTitleBar(Window::Frame frame)
+// Where the window manager draws the frame, it is told to offer nothing
+// but the close control. Where the runner draws it nothing else may: Qt's
+// Widgets drop the frameless hint when other hints come with it, and Qt's
+// own Wayland decoration would stand above the runner's.
+Qt::WindowFlags flagsFor(bool framedByRunner)
 {
-    return frame == Window::Frame::DrawnTitleBar ||
-           (frame == Window::Frame::ForPlatform && QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
-}
-
-Qt::WindowFlags flagsFor(bool drawsTitleBar)
-{
-    const Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                  Qt::MSWindowsFixedSizeDialogHint;
-    return drawsTitleBar ? flags | Qt::FramelessWindowHint : flags;
+    if (framedByRunner)
+        return Qt::Window | Qt::FramelessWindowHint;
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 } // namespace
 
-// Qt's own title bar on Wayland offers to minimise and maximise too; the
-// window draws one with the close control alone instead.
-Window::Window(Clock clock, Frame frame)
-    : QWidget(nullptr, flagsFor(drawsTitleBar(frame))), clock_(clock),
-      drawsTitleBar_(drawsTitleBar(frame))
+Window::Window(Alarm& alarm, Termination& termination)
+    : alarm_(alarm), termination_(termination), store_(this)
 {
-    // Every pixel is the runner's, so Qt need not clear anything first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::StrongFocus);
-    alarm_.setSingleShot(true);
-    alarm_.setTimerType(Qt::PreciseTimer);
-    connect(&alarm_, &QTimer::timeout, this, &Window::wake);
-    elapsed_.start();
+    setSurfaceType(QSurface::RasterSurface);
+}
+
+Window::~Window()
+{
+    if (accessible_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible_));
 }
 
 void Window::start(Runner& runner, const char* title)
 {
     runner_ = &runner;
-    pacer_.emplace(runner, static_cast<Alarm&>(*this));
-    setWindowTitle(QString::fromUtf8(title));
-    setWindowIcon(iconOf(pictures::of(Picture::WindowIcon)));
-    const Update first = runner.start(now());
-    setFixedSize(runner.surface().width(), runner.surface().height() + (drawsTitleBar_ ? TitleBar::height : 0));
-    if (drawsTitleBar_)
-        titleBar_ = new TitleBar(*this, title);
-    installAccessibility(*this, runner);
-    apply(first);
+    pacer_.emplace(runner, alarm_);
+    setFlags(flagsFor(runner.frame().has_value()));
+    setTitle(QString::fromUtf8(title));
+    setIcon(iconOf(pictures::of(Picture::WindowIcon)));
+    const Update first = runner.start(alarm_.now());
+    const QSize size(runner.surface().width(), runner.surface().height());
+    setMinimumSize(size);
+    setMaximumSize(size);
+    resize(size);
+    accessible_ = makeAccessible(*this, runner);
+    report(first);
     centre();
     show();
+    x11_ = X11Connection::ofApplication();
+    if (x11_) {
+        x11_->watch(*this, [this] { report(runner_->close()); });
+    } else {
+        // Wayland has no bell, and Qt's beep is silent there: the desktop's
+        // bell sound instead, its sound server connected to at once.
+        bell_ = std::make_unique<DesktopBell>(
+            std::make_unique<CanberraSound>(title, QGuiApplication::desktopFileName().toStdString()));
+    }
 }
 
 // Qt's logical pixels are the model's pixels at every scale.
-Point Window::onShow(const QPointF& p) const
+Point Window::onSurface(const QPointF& p)
 {
-    return {p.x(), p.y() - showTop()};
+    return {p.x(), p.y()};
 }
 
-Time Window::now() const
+QAccessibleInterface* Window::accessibleRoot() const
 {
-    return clock_ == Clock::Real ? Time(elapsed_.nsecsElapsed()) : virtualNow_;
-}
-
-std::optional<Time> Window::nextDue() const
-{
-    return runner_ ? runner_->nextDue() : std::nullopt;
-}
-
-void Window::advanceTo(Time now)
-{
-    virtualNow_ = now;
-    if (runner_)
-        apply(runner_->advanceTo(now));
+    return accessible_;
 }
 
 void Window::press(const Button& button)
 {
     if (runner_)
-        apply(runner_->press(button, now()));
+        report(runner_->press(button, alarm_.now()));
 }
 
+// Whatever the display or a signal asked for before this moment comes
+// first: a close that has reached the program wins over the tick.
 void Window::wake()
 {
-    apply(pacer_->woken());
+    if (!runner_ || runner_->ended())
+        return;
+    if (x11_)
+        x11_->settle();
+    else
+        QCoreApplication::processEvents();
+    termination_.deliver();
+    if (!runner_->ended())
+        report(pacer_->woken());
 }
 
-// Qt's timers count whole milliseconds: the wait is rounded up, so the
-// window never wakes before the tick is due.
-void Window::wakeAt(Time due)
+// Presents what the update changed, and sets the alarm for the next tick.
+void Window::report(const Update& update)
 {
-    alarm_.start(static_cast<int>(waitFor(due, now()).count()));
-}
-
-void Window::cancel()
-{
-    alarm_.stop();
-}
-
-// Presents what changed; in real time, sets the wake-up for the next tick.
-void Window::apply(const Update& update)
-{
+    if (!runner_ || runner_->ended())
+        return;
     for (const PixelRect& r : update.damage) {
-        screen_.refresh(runner_->surface(), r);
-        // Between whole scales a device pixel may straddle the damage's
-        // edge; Qt's rounding of the rectangle to device pixels must not
-        // leave it out.
-        const QRect shown = toQRect(r).translated(0, showTop());
-        QWidget::update(screen_.ratio().den == 1 ? shown : shown.adjusted(-1, -1, 1, 1));
+        const PixelRect enlarged = screen_.refresh(runner_->surface(), r);
+        unpresented_ += isEmpty(enlarged) ? QRect(r.x0, r.y0, r.width(), r.height()) : logical(enlarged);
     }
-    if (runner_ && runner_->focused() != focused_) {
+    present();
+    if (update.moveWindow)
+        startSystemMove();
+    if (runner_->focused() != focused_) {
         focused_ = runner_->focused();
         focusMoved(*this, *runner_);
     }
-    if (clock_ == Clock::Real && pacer_)
-        pacer_->follow();
+    pacer_->follow();
 }
 
-scale::Ratio Window::ratio() const
+QRect Window::logical(const PixelRect& device) const
 {
-    return scale::fromFactor(devicePixelRatioF());
+    const scale::Ratio r = screen_.ratio();
+    const int x0 = static_cast<int>(std::floor(scale::toModel(device.x0, r)));
+    const int y0 = static_cast<int>(std::floor(scale::toModel(device.y0, r)));
+    const int x1 = static_cast<int>(std::ceil(scale::toModel(device.x1, r)));
+    const int y1 = static_cast<int>(std::ceil(scale::toModel(device.y1, r)));
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
-QImage Window::presented() const
+void Window::exposeEvent(QExposeEvent*)
 {
-    return imageOf(screen_.pixels(runner_->surface())).copy();
-}
-
-int Window::showTop() const
-{
-    return drawsTitleBar_ ? TitleBar::height : 0;
-}
-
-void Window::paintEvent(QPaintEvent* event)
-{
-    if (!runner_)
+    if (!isExposed())
         return;
-    QPainter painter(this);
-    // A new scale (the first paint, or a move to another screen) enlarges
+    unpresented_ = QRect(QPoint(), size());
+    present();
+}
+
+// Puts what changed into the backing store, device pixel for device pixel,
+// and sends it to the display at once: a tick changes little, and at most
+// twenty times a second.
+void Window::present()
+{
+    if (!runner_ || !isExposed())
+        return;
+    const qreal dpr = devicePixelRatio();
+    const scale::Ratio ratio = scale::fromFactor(dpr);
+    // A new scale (the first frame, or a move to another screen) enlarges
     // the whole surface anew.
-    screen_.show(runner_->surface(), ratio());
-    const QImage pixels = imageOf(screen_.pixels(runner_->surface()));
-    if (screen_.ratio() == scale::Ratio{}) {
-        const QRect area = event->rect().intersected(QRect(0, showTop(), width(), height() - showTop()));
-        painter.drawImage(area, pixels, area.translated(0, -showTop()));
+    if (ratio != screen_.ratio() || store_.size() != size()) {
+        screen_.show(runner_->surface(), ratio);
+        store_.resize(size());
+        unpresented_ = QRect(QPoint(), size());
+    }
+    const QRegion area = unpresented_ & QRect(QPoint(), size());
+    unpresented_ = {};
+    if (area.isEmpty())
         return;
+    store_.beginPaint(area);
+    {
+        QPainter painter(store_.paintDevice());
+        painter.setClipRegion(area);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (ratio != scale::Ratio{})
+            painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+        painter.drawImage(QPoint(0, 0), imageOf(screen_.pixels(runner_->surface())));
     }
-    // Device pixels one to one, under Qt's own scaling.
-    const qreal dpr = devicePixelRatioF();
-    painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    painter.drawImage(QPoint(0, scale::deviceLength(showTop(), screen_.ratio())), pixels);
-}
-
-bool Window::event(QEvent* event)
-{
-    // Tab belongs to the runner's buttons, not to Qt's focus chain.
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            keyPressEvent(key);
-            return true;
-        }
-    }
-    return QWidget::event(event);
+    store_.endPaint();
+    store_.flush(area);
 }
 
 void Window::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (const auto button = toModel(event->button()))
-        apply(runner_->pointerDown(onShow(event->position()), *button, toModel(event->modifiers()), now()));
+        report(runner_->pointerDown(onSurface(event->position()), *button, toModel(event->modifiers()), alarm_.now()));
 }
 
 void Window::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    apply(runner_->pointerMove(onShow(event->position())));
+    report(runner_->pointerMove(onSurface(event->position())));
 }
 
 void Window::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     if (const auto button = toModel(event->button()))
-        apply(runner_->pointerUp(onShow(event->position()), *button, now()));
+        report(runner_->pointerUp(onSurface(event->position()), *button, alarm_.now()));
 }
 
 void Window::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
     if (!event->isAutoRepeat())
-        apply(runner_->keyDown(toModel(*event), now()));
+        report(runner_->keyDown(toModel(*event), alarm_.now()));
 }
 
 void Window::keyReleaseEvent(QKeyEvent* event)
 {
     event->accept();
     if (!event->isAutoRepeat())
-        apply(runner_->keyUp(toModel(*event), now()));
+        report(runner_->keyUp(toModel(*event), alarm_.now()));
+}
+
+// The window became the active one, or another did: the frame the runner
+// draws, and the focused button's dotted rectangle, show which.
+void Window::focusInEvent(QFocusEvent*)
+{
+    if (runner_)
+        report(runner_->activated(true));
+}
+
+void Window::focusOutEvent(QFocusEvent*)
+{
+    if (runner_)
+        report(runner_->activated(false));
 }
 
 void Window::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (runner_)
-        runner_->close();
+        report(runner_->close());
 }
 
 void Window::beep()
 {
-    QApplication::beep();
+    if (x11_)
+        x11_->bell();
+    else if (bell_)
+        bell_->ring();
 }
 
 void Window::end()
 {
-    alarm_.stop();
+    // No bell rings after the end, nor holds it up.
+    bell_.reset();
+    alarm_.cancel();
     hide();
     emit ended();
     QCoreApplication::exit(0);
@@ -295,15 +307,14 @@ void Window::centre()
         return;
     const QRect a = screen->availableGeometry();
     const QRect frame = frameGeometry();
-    // move() places the frame's top-left corner.
     const Position at = placeFrame({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()}, frame.width(),
                                    frame.height());
-    move(at.x, at.y);
+    setFramePosition(QPoint(at.x, at.y));
 }
 
 void Window::moveEvent(QMoveEvent* event)
 {
-    QWidget::moveEvent(event);
+    QWindow::moveEvent(event);
     // The first move after showing carries the frame the window manager
     // added; centre again with it, once.
     if (!centred_ && isVisible() && frameGeometry().size() != size()) {

@@ -1,48 +1,52 @@
 #pragma once
 
+#include "platform/qt/desktop_bell.h"
+#include "platform/qt/x11.h"
 #include "ui/pacer.h"
 #include "ui/runner.h"
 #include "ui/scale.h"
 
-#include <QElapsedTimer>
-#include <QImage>
-#include <QTimer>
-#include <QWidget>
+#include <QBackingStore>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
 
 namespace platform::qt {
 
 using namespace ui;
 
-class TitleBar;
+class Termination;
 
-// The show's window on a Qt desktop. It only shows: it presents the
-// runner's surface, reports the user's input and the time to the runner,
-// wakes when the runner says the next tick is due, and provides the beep
-// and the end. How anything looks and when anything happens is the
-// runner's.
+// The show's window on a Qt desktop, a plain QWindow whose backing store
+// holds the runner's pixels. It only shows: it presents the runner's
+// surface, reports the user's input and the time to the runner, wakes when
+// the runner says the next tick is due, and provides the beep and the end.
+// How anything looks and when anything happens is the runner's.
 //
-// In real time a single precise Qt timer wakes the window for the next
-// tick. With virtual time (tests, tools) nothing wakes by itself: the
-// caller moves time on through advanceTo().
-class Window final : public QWidget, public Platform, private Alarm {
+// Where the runner draws the window's frame (on Wayland, where the desktop
+// leaves that to each program), the window is frameless and its surface
+// is the whole framed window; a press on the title bar moves it, and the
+// frame shows whether the window is active. Elsewhere the window manager
+// frames it.
+//
+// Time comes from an alarm (ui/pacer.h): the program's goes off on a Qt
+// timer, a test's on a virtual clock. Before a tick runs, every request to
+// close that has reached the program wins: the display's events and the
+// polite signals are taken first, so no tick beeps after a close.
+class Window final : public QWindow, public Platform {
     Q_OBJECT
 
 public:
-    enum class Clock { Real, Virtual };
-    // Who draws the title bar: the window manager, or, where the desktop
-    // leaves that to each program (Wayland), the window itself, above the
-    // show.
-    enum class Frame { ForPlatform, DrawnTitleBar };
-
-    explicit Window(Clock clock = Clock::Real, Frame frame = Frame::ForPlatform);
+    Window(Alarm& alarm, Termination& termination);
+    ~Window() override;
 
     // Takes over the runner: sizes the window to its surface, starts it,
     // then shows the window, titled, centred on the screen.
     void start(Runner& runner, const char* title);
 
-    // Virtual time.
-    std::optional<Time> nextDue() const;
-    void advanceTo(Time now);
+    // The alarm went off.
+    void wake();
 
     // Platform
     void beep() override;
@@ -51,13 +55,7 @@ public:
     // A button's press action, for assistive technology.
     void press(const Button& button);
 
-    // The window as presented, in device pixels.
-    QImage presented() const;
-
-    // Where the show's pixels start: below the title bar the window draws,
-    // if it draws one.
-    int showTop() const;
-    const TitleBar* titleBar() const { return titleBar_; }
+    QAccessibleInterface* accessibleRoot() const override;
 
 signals:
     // The show is over: "Avbryt", "Stäng", "X", the close control. The
@@ -65,8 +63,7 @@ signals:
     void ended();
 
 protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -74,30 +71,33 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Alarm: the clock, and the one precise Qt timer that wakes the window.
-    Time now() const override;
-    void wakeAt(Time due) override;
-    void cancel() override;
-    void apply(const Update& update);
-    void wake();
+    void report(const Update& update);
+    void present();
     void centre();
-    Point onShow(const QPointF& p) const;
-    scale::Ratio ratio() const;
+    static Point onSurface(const QPointF& p);
+    // The device pixels that `device` covers, in the window's logical ones.
+    QRect logical(const PixelRect& device) const;
 
-    Clock clock_;
+    Alarm& alarm_;
+    Termination& termination_;
     Runner* runner_ = nullptr;
     std::optional<Pacer> pacer_;
-    QElapsedTimer elapsed_;
-    Time virtualNow_{};
-    QTimer alarm_;
+    QBackingStore store_;
     // The surface as the screen gets it, enlarged where it has more than one
     // device pixel to a model pixel.
     scale::Screen screen_;
+    // What has changed and is not yet on the screen (the window is not
+    // shown yet), in logical pixels.
+    QRegion unpresented_;
+    std::unique_ptr<X11Connection> x11_;
+    // The bell where the window system has none (Wayland).
+    std::unique_ptr<DesktopBell> bell_;
+    QAccessibleInterface* accessible_ = nullptr;
     const Button* focused_ = nullptr;
-    TitleBar* titleBar_ = nullptr;
-    bool drawsTitleBar_ = false;
     bool centred_ = false;
 };
 

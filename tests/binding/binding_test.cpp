@@ -1,25 +1,29 @@
 // The Qt window shows exactly what the model painted, at any scale, and
 // passes the user's clicks, keys and closing back to it; the program then
-// ends with status 0 and nothing runs after. Runs on the offscreen
-// platform on virtual time, once at each of several desktop scales (CTest
-// sets QT_SCALE_FACTOR).
+// ends with status 0 and nothing runs after. Runs on a private X display
+// on virtual time, once at each of several desktop scales (CTest sets
+// QT_SCALE_FACTOR).
 
 #include "core/headless.h"
 #include "core/show.h"
 #include "screens/timeline.h"
+#include "support/virtual_alarm.h"
 #include "platform/qt/termination.h"
-#include "platform/qt/title_bar.h"
 #include "platform/qt/window.h"
 #include "ui/picture_tables.h"
-#include "ui/virtual_clock.h"
 
 #include <QAccessible>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -29,9 +33,10 @@ namespace t = screens::timeline;
 struct Rig {
     // Wired as the program wires them: a polite termination closes the
     // window.
-    explicit Rig(platform::qt::Window::Frame frame = platform::qt::Window::Frame::ForPlatform)
-        : window(platform::qt::Window::Clock::Virtual, frame)
+    explicit Rig(ui::Decoration decoration = ui::Decoration::WindowSystem)
+        : window(alarm, termination), show(window, [this] { return seed++; }, decoration)
     {
+        alarm.wake = [this] { window.wake(); };
         termination.onRequest(window, [this] { window.close(); });
         window.start(show.runner, frmSynlig::caption);
     }
@@ -49,19 +54,86 @@ struct Rig {
     QPoint centreOf(const ui::Button& b) const
     {
         const ui::PixelRect r = ui::onWindow(b);
-        return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2 + window.showTop()};
+        const ui::Position origin = show.runner.clientOrigin();
+        return {(r.x0 + r.x1) / 2 + origin.x, (r.y0 + r.y1) / 2 + origin.y};
     }
 
-    void click(const ui::Button& b) { QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(b)); }
-    void advance(int ms) { clock.advance(std::chrono::milliseconds(ms)); }
+    void click(const ui::Button& b, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(&window, button, {}, centreOf(b));
+    }
+    void advance(int ms) { alarm.advance(std::chrono::milliseconds(ms)); }
     frmSynlig& form() { return show.form; }
 
+    platform::qt::Termination termination;
+    VirtualAlarm alarm;
     platform::qt::Window window;
     std::uint32_t seed = 1;
-    core::Show show{window, [this] { return seed++; }};
-    ui::VirtualClock<platform::qt::Window> clock{window};
-    platform::qt::Termination termination;
+    core::Show show;
 };
+
+// A device pixel at a fractional scale num/den, from the definition: the
+// average of the model pixels under it, each weighted by the area of it
+// the device pixel covers, rounded to the nearest (a half up). In units of
+// 1/num of a model pixel every edge is a whole number, so the average is
+// exact.
+QRgb reduced(const ui::Surface& model, ui::scale::Ratio r, int x, int y)
+{
+    const auto overlap = [&](int device, int m) {
+        return std::max(0, std::min((device + 1) * r.den, (m + 1) * r.num) - std::max(device * r.den, m * r.num));
+    };
+    long long red = 0, green = 0, blue = 0, total = 0;
+    // Only the model pixels near it can overlap it.
+    const auto near = [&](int device) { return std::max(0, device * r.den / r.num - 1); };
+    for (int my = near(y); my < std::min(model.height(), near(y) + 4); ++my) {
+        const int h = overlap(y, my);
+        for (int mx = near(x); h > 0 && mx < std::min(model.width(), near(x) + 4); ++mx) {
+            const long long w = 1LL * overlap(x, mx) * h;
+            const QRgb p = model.at(mx, my);
+            red += w * qRed(p);
+            green += w * qGreen(p);
+            blue += w * qBlue(p);
+            total += w;
+        }
+    }
+    const auto nearest = [total](long long sum) { return int((2 * sum + total) / (2 * total)); };
+    return qRgb(nearest(red), nearest(green), nearest(blue));
+}
+
+// The first difference between what the screen shows of the window and
+// the model surface it presents, at `dpr` device pixels to a model pixel:
+// each model pixel a uniform block at a whole scale, the average of the
+// model pixels under each device pixel in between. Empty if none.
+QString difference(const QImage& shown, const ui::Surface& model, qreal dpr)
+{
+    const ui::scale::Ratio ratio = ui::scale::fromFactor(dpr);
+    if (shown.height() != ui::scale::deviceLength(model.height(), ratio) ||
+        shown.width() != ui::scale::deviceLength(model.width(), ratio))
+        return QStringLiteral("the window is %1 x %2 device pixels").arg(shown.width()).arg(shown.height());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (ratio.den == 1 && shown.pixel(x, y) != model.at(x / ratio.num, y / ratio.num))
+                return QStringLiteral("device pixel %1,%2 is not model pixel %3,%4 at scale %5")
+                    .arg(x).arg(y).arg(x / ratio.num).arg(y / ratio.num).arg(ratio.num);
+            if (ratio.den != 1 && shown.pixel(x, y) != reduced(model, ratio, x, y))
+                return QStringLiteral("device pixel %1,%2 is %3, not the average %4 of the model pixels under it "
+                                      "at scale %5")
+                    .arg(x).arg(y).arg(shown.pixel(x, y), 0, 16).arg(reduced(model, ratio, x, y), 0, 16).arg(dpr);
+        }
+    return {};
+}
+
+// Where the X server has the window now, after every request sent to it
+// so far; with no window manager, its position on the screen.
+QPoint serverPosition(const QWindow& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11->connection();
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, xcb_window_t(window.winId())), nullptr);
+    const QPoint at = g ? QPoint(g->x, g->y) : QPoint(-1, -1);
+    std::free(g);
+    return at;
+}
 
 // What the show is doing: its visible screens and running timers.
 QString screenOf(const frmSynlig& f)
@@ -96,7 +168,7 @@ void endedForGood(Rig& rig, int status, const QSignalSpy& ended)
     QCOMPARE(status, 0);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!rig.window.isVisible());
-    QVERIFY(!rig.show.runner.nextDue());
+    QVERIFY(rig.show.runner.ended());
     const ui::Surface last = rig.show.runner.surface();
     rig.advance(70'000);
     QVERIFY(rig.show.runner.surface() == last);
@@ -104,7 +176,7 @@ void endedForGood(Rig& rig, int status, const QSignalSpy& ended)
 
 } // namespace
 
-Q_DECLARE_METATYPE(platform::qt::Window::Frame)
+Q_DECLARE_METATYPE(ui::Decoration)
 
 class BindingTest : public QObject {
     Q_OBJECT
@@ -122,16 +194,36 @@ private slots:
     {
         Rig rig;
         QCOMPARE(rig.window.size(), QSize(444, 263));
-        QCOMPARE(rig.window.windowTitle(), QStringLiteral("Quorvel"));
+        QCOMPARE(rig.window.title(), QStringLiteral("Quorvel"));
         QCOMPARE(rig.window.minimumSize(), rig.window.maximumSize());
         // The icon the window manager shows: the committed window icon as
         // Qt's own reader decodes it, pixel for pixel.
-        const QIcon icon = rig.window.windowIcon();
+        const QIcon icon = rig.window.icon();
         QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
         const QImage file(QStringLiteral(QUORVEL_ART_DIR "/") +
                           QString::fromLatin1(ui::pictures::of(ui::Picture::WindowIcon).file));
         QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
                  file.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // Moved by the user (here straight on the display, as no window manager
+    // runs), the window stays where it was put: it centres itself only
+    // when it first learns its frame.
+    void movedWindowStays()
+    {
+        Rig rig;
+        rig.onScreen();
+        // In device pixels, a whole number of logical ones at every scale
+        // tested.
+        const QPoint target = serverPosition(rig.window) + QPoint(-60, 30);
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        const std::uint32_t to[] = {std::uint32_t(target.x()), std::uint32_t(target.y())};
+        xcb_configure_window(x11->connection(), xcb_window_t(rig.window.winId()),
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, to);
+        // Qt has been told of the move, and has let the window know.
+        const qreal dpr = rig.window.devicePixelRatio();
+        QTRY_COMPARE(rig.window.position(), QPoint(qRound(target.x() / dpr), qRound(target.y() / dpr)));
+        QCOMPARE(serverPosition(rig.window), target);
     }
 
     // Tick by tick through the real window: after every kind of repaint the
@@ -140,25 +232,24 @@ private slots:
     void showsWhatThePainterPainted_data()
     {
         QTest::addColumn<int>("ms"); // after "Börja"; -1 before it
-        QTest::addColumn<platform::qt::Window::Frame>("frame");
-        const auto desktop = platform::qt::Window::Frame::ForPlatform;
+        QTest::addColumn<ui::Decoration>("decoration");
+        const auto desktop = ui::Decoration::WindowSystem;
         QTest::newRow("start") << -1 << desktop;
         QTest::newRow("scan") << 12 * 750 << desktop;
         QTest::newRow("installation") << t::scanEnd + 57 * 200 << desktop;
         QTest::newRow("binary stream") << t::installationEnd + 77 * 50 << desktop;
         QTest::newRow("deletion") << t::binaryEnd + 99 * 200 << desktop;
         QTest::newRow("congratulation") << t::deletionEnd << desktop;
-        // Below a title bar of the window's own.
-        QTest::newRow("start, own title bar") << -1 << platform::qt::Window::Frame::DrawnTitleBar;
-        QTest::newRow("binary stream, own title bar") << t::installationEnd + 77 * 50
-                                                      << platform::qt::Window::Frame::DrawnTitleBar;
+        // In the frame the runner draws.
+        QTest::newRow("start, framed") << -1 << ui::Decoration::Classic;
+        QTest::newRow("binary stream, framed") << t::installationEnd + 77 * 50 << ui::Decoration::Classic;
     }
 
     void showsWhatThePainterPainted()
     {
         QFETCH(int, ms);
-        QFETCH(platform::qt::Window::Frame, frame);
-        Rig rig(frame);
+        QFETCH(ui::Decoration, decoration);
+        Rig rig(decoration);
         rig.onScreen();
         if (ms >= 0) {
             rig.click(rig.form().Command1(2));
@@ -171,65 +262,134 @@ private slots:
             }
         }
         const ui::Surface& model = rig.show.runner.surface();
-        const qreal dpr = rig.window.devicePixelRatioF();
-        const ui::scale::Ratio ratio = ui::scale::fromFactor(dpr);
-        const QImage whole = rig.onScreen();
-        const int top = ui::scale::deviceLength(rig.window.showTop(), ratio);
-        QCOMPARE(whole.height(), top + ui::scale::deviceLength(263, ratio));
-        const QImage shown = whole.copy(0, top, whole.width(), whole.height() - top);
-        QCOMPARE(shown.size(), QSize(ui::scale::deviceLength(444, ratio), ui::scale::deviceLength(263, ratio)));
-        if (ratio.den == 1) {
-            const int k = ratio.num;
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    if (shown.pixel(x, y) != model.at(x / k, y / k))
-                        QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is not model pixel %3,%4 at scale %5")
-                                             .arg(x).arg(y).arg(x / k).arg(y / k).arg(k)));
-        } else {
-            ui::Surface expected(shown.width(), shown.height());
-            ui::scale::present(model, ratio, expected, expected.rect());
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    if (shown.pixel(x, y) != expected.at(x, y))
-                        QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 differs at scale %3").arg(x).arg(y).arg(dpr)));
-        }
+        const qreal dpr = rig.window.devicePixelRatio();
+        // On a busy machine the display may not have the last frame yet.
+        QString differs;
+        QTRY_VERIFY2_WITH_TIMEOUT((differs = difference(rig.onScreen(), model, dpr)).isEmpty(), qPrintable(differs),
+                                  10000);
     }
 
-    // Where the desktop leaves the title bar to the program (Wayland), the
-    // window draws one: the title and a close control alone, as on X11.
-    // The close control ends the show when let go over it; the show below
-    // takes its clicks where it is drawn.
-    void drawnTitleBar()
+    // Framed by the runner (Wayland): the window is frameless to Qt and its
+    // surface the whole framed window, every pixel on the screen, active
+    // and with another window active; the close control ends the show when
+    // let go over it, and the show takes its clicks where it is drawn.
+    void framedByTheRunner()
     {
-        Rig rig(platform::qt::Window::Frame::DrawnTitleBar);
-        QCOMPARE(rig.window.size(), QSize(444, 263 + platform::qt::TitleBar::height));
-        const platform::qt::TitleBar& bar = *rig.window.titleBar();
-        const ui::PixelRect close = bar.closeControl();
-        QCOMPARE(close.x1, 444 - 2);
-        // Nothing but the caption colour from the middle of the bar to the
-        // close control, where other programs' bars offer more.
-        const QImage shown = rig.onScreen();
-        const qreal dpr = rig.window.devicePixelRatioF();
-        for (int y = 0; y < platform::qt::TitleBar::height; ++y)
-            for (int x = 444 / 2; x < close.x0 - 1; ++x)
-                if (shown.pixel(int(x * dpr), int(y * dpr)) != 0xFF000080)
-                    QFAIL(qPrintable(QStringLiteral("title bar pixel %1,%2 is not the caption colour").arg(x).arg(y)));
+        Rig rig(ui::Decoration::Classic);
+        const ui::Surface& surface = rig.show.runner.surface();
+        QCOMPARE(rig.window.size(), QSize(surface.width(), surface.height()));
+        QVERIFY(rig.window.flags() & Qt::FramelessWindowHint);
+        const qreal dpr = rig.window.devicePixelRatio();
+        // The runner's framed surface, painted apart from the window.
+        core::Headless alone(1, ui::Decoration::Classic);
+        QString differs;
+        rig.window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+        QTRY_VERIFY2_WITH_TIMEOUT((differs = difference(rig.onScreen(), alone.frame(), dpr)).isEmpty(),
+                                  qPrintable("active: " + differs), 10000);
+        // Another window takes the focus.
+        QWindow other;
+        other.resize(50, 50);
+        other.show();
+        other.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        alone.show.runner.activated(false);
+        QTRY_VERIFY2_WITH_TIMEOUT((differs = difference(rig.onScreen(), alone.frame(), dpr)).isEmpty(),
+                                  qPrintable("inactive: " + differs), 10000);
+        other.close();
+
+        const ui::PixelRect close = rig.show.runner.frame()->closeControl();
         const QPoint onClose((close.x0 + close.x1) / 2, (close.y0 + close.y1) / 2);
-        auto* barWidget = const_cast<platform::qt::TitleBar*>(&bar);
         QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
         // Let go elsewhere: nothing happens.
-        QTest::mousePress(barWidget, Qt::LeftButton, {}, onClose);
-        QTest::mouseMove(barWidget, QPoint(100, 10));
-        QTest::mouseRelease(barWidget, Qt::LeftButton, {}, QPoint(100, 10));
+        QTest::mousePress(&rig.window, Qt::LeftButton, {}, onClose);
+        QTest::mouseMove(&rig.window, QPoint(100, 10));
+        QTest::mouseRelease(&rig.window, Qt::LeftButton, {}, QPoint(100, 10));
         QCOMPARE(ended.count(), 0);
         // "Börja", clicked where it is drawn, starts the scan.
         rig.click(rig.form().Command1(2));
         QVERIFY(rig.form().tmrSpace.enabled());
         rig.advance(5'000);
-        const int status = statusAfter([&] { QTest::mouseClick(barWidget, Qt::LeftButton, {}, onClose); });
+        const int status = statusAfter([&] { QTest::mouseClick(&rig.window, Qt::LeftButton, {}, onClose); });
         QCOMPARE(status, 0);
         QCOMPARE(ended.count(), 1);
-        QVERIFY(!rig.show.runner.nextDue());
+        QVERIFY(rig.show.runner.ended());
+    }
+
+    // The right button clicks nothing: on "Avbryt" or "Stäng" the show goes
+    // on.
+    void rightClicksDoNothing_data()
+    {
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("Avbryt") << false;
+        QTest::newRow("Stäng") << true;
+    }
+
+    void rightClicksDoNothing()
+    {
+        QFETCH(bool, fault);
+        Rig rig;
+        frmSynlig& f = rig.form();
+        if (fault) {
+            rig.click(f.Command1(2));
+            rig.advance(t::deletionEnd);
+            rig.click(f.buttOK);
+        }
+        QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
+        const QString before = screenOf(f);
+        rig.click(fault ? f.Command2 : f.Command1(1), Qt::RightButton);
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(!rig.show.runner.ended());
+        QCOMPARE(screenOf(f), before);
+    }
+
+    // A close that has reached the program before a tick falls due wins
+    // over it, however late the program gets round to the tick: the close
+    // is made here, then the alarm goes off for the beep's tick before the
+    // event loop has run. No tick runs after the close.
+    void closeBeforeTickWins_data()
+    {
+        QTest::addColumn<bool>("signal");
+        QTest::newRow("SIGTERM") << true;
+        QTest::newRow("the window manager's close") << false;
+    }
+
+    void closeBeforeTickWins()
+    {
+        QFETCH(bool, signal);
+        Rig rig;
+        rig.onScreen();
+        rig.click(rig.form().Command1(2));
+        rig.advance(t::beeps[0] - 1);
+        // The beep's tick ends the installation; the screen after it differs.
+        const QString before = screenOf(rig.form());
+        if (signal) {
+            std::raise(SIGTERM);
+        } else {
+            // From another client, as a window manager sends it; once the
+            // round trip is back the server has passed it on.
+            xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+            const auto atom = [other](const char* name) {
+                xcb_intern_atom_reply_t* r =
+                    xcb_intern_atom_reply(other, xcb_intern_atom(other, 0, std::strlen(name), name), nullptr);
+                const xcb_atom_t a = r ? r->atom : XCB_NONE;
+                std::free(r);
+                return a;
+            };
+            xcb_client_message_event_t close{};
+            close.response_type = XCB_CLIENT_MESSAGE;
+            close.format = 32;
+            close.window = xcb_window_t(rig.window.winId());
+            close.type = atom("WM_PROTOCOLS");
+            close.data.data32[0] = atom("WM_DELETE_WINDOW");
+            xcb_send_event(other, 0, close.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+            std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+            xcb_disconnect(other);
+        }
+        QSignalSpy ended(&rig.window, &platform::qt::Window::ended);
+        rig.advance(10);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(screenOf(rig.form()), before);
     }
 
     // Every way the show can end, through the real window: the program's
@@ -437,6 +597,9 @@ private slots:
         Rig rig;
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&rig.window);
         QVERIFY(window);
+        QCOMPARE(window, rig.window.accessibleRoot());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quorvel"));
         QStringList names, seen;
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* b = window->child(i);

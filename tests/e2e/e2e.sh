@@ -39,7 +39,7 @@ trap 'exit 129' HUP
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 start_display "${SCREEN_OF[$case_name]:-}"
-start_window_manager
+[[ -n ${WITHOUT_WINDOW_MANAGER[$case_name]:-} ]] || start_window_manager
 note "case $case_name $*"
 "case_$case_name" "$@"
 note "PASS"

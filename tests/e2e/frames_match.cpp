@@ -2,14 +2,15 @@
 // show exactly what the show paints here at the same moments: every
 // pixel, the pictures' too, as every platform draws the same baked tables.
 //
-//   frames_match [--scale N[/D]] SCREEN=FILE...
+//   frames_match [--scale N[/D]] [--framed] SCREEN=FILE...
 //
 // SCREEN names a moment of tools/screens/moments.h ("1-start" to
 // "7-fault"); FILE is an image of the whole client area at N/D device
 // pixels to a model pixel (1 unless given), as ui/scale.h shows a model on
 // a screen: at 2 every model pixel must be a 2 x 2 block, at 3/2 the sharp
-// method's pixels. Prints what it found for each and exits 1 if any
-// differs.
+// method's pixels. With --framed, the image is of the whole window in the
+// classic frame the show draws where no window manager frames it (a web
+// page). Prints what it found for each and exits 1 if any differs.
 
 #include "core/headless.h"
 #include "tools/screens/moments.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     std::optional<ui::scale::Ratio> ratio = ui::scale::Ratio{};
+    bool framed = false;
     std::map<std::string, std::string> files;
     bool understood = true;
     for (int i = 1; i < argc; ++i) {
@@ -78,17 +80,19 @@ int main(int argc, char** argv)
         const auto eq = arg.find('=');
         if (arg == "--scale" && i + 1 < argc)
             ratio = ratioOf(argv[++i]);
+        else if (arg == "--framed")
+            framed = true;
         else if (eq != std::string::npos)
             files[arg.substr(0, eq)] = arg.substr(eq + 1);
         else
             understood = false;
     }
     if (!understood || files.empty() || !ratio) {
-        std::fputs("usage: frames_match [--scale N[/D]] SCREEN=FILE...\n", stderr);
+        std::fputs("usage: frames_match [--scale N[/D]] [--framed] SCREEN=FILE...\n", stderr);
         return 2;
     }
 
-    core::Headless show;
+    core::Headless show(1, framed ? ui::Decoration::Classic : ui::Decoration::WindowSystem);
     bool ok = true;
     screens_at::play(show, [&](const char* screen) {
         const auto file = files.find(screen);

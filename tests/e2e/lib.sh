@@ -17,15 +17,20 @@ start_program()
         XDG_RUNTIME_DIR="$WORK/runtime" "$QUORVEL" "$@"
 }
 
-# start_traced_program SECONDS: the program under strace, on a desktop with
-# no session bus and no runtime folder named, TMPDIR an empty folder of its
-# own; the calls that change anything outside the program, start a process
-# or connect anywhere are logged to $WORK/trace.
+# start_traced_program SECONDS [SETTING...]: the program under strace, on a
+# desktop with no session bus and no runtime folder named, TMPDIR an empty
+# folder of its own, and the settings (NAME=VALUE, or -u NAME) on top; the
+# calls that change anything outside the program, start a process or
+# connect anywhere, and every file opened, are logged to $WORK/trace.
 start_traced_program()
 {
+    local seconds=$1
+    shift
     mkdir -p "$WORK/tmp"
-    spawn quorvel "$1" env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS \
-        QT_QPA_PLATFORM=xcb TMPDIR="$WORK/tmp" \
+    # In a sanitizer build: LeakSanitizer cannot work under a tracer, and
+    # fails the program if asked to; the other checks stay.
+    spawn quorvel "$seconds" env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS \
+        QT_QPA_PLATFORM=xcb TMPDIR="$WORK/tmp" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@" \
         strace -f -z -q -o "$WORK/trace" -e trace=%process,%file,connect,bind,listen "$QUORVEL"
 }
 
@@ -74,17 +79,39 @@ program_pid()
 
 # touched: the traced calls that broke the program's promise, one a line:
 # a process started, a file opened for writing, a path made, renamed,
-# removed or changed, a connection to anything but this display, a socket
-# bound or listened on. Each was successful: the trace holds no failed call.
+# removed or changed, a file of fontconfig's (its configuration, its caches,
+# the fonts it lists) opened at all, a connection to anything but the
+# sockets allowed, a socket bound or listened on. The sockets allowed are
+# those in the array ALLOWED_SOCKETS, or, while it is unset, this X
+# display's. A device that keeps nothing (/dev/null, /dev/zero) may be
+# opened for writing. Each call was successful: the trace holds no failed
+# call.
 touched()
 {
-    awk -v display="${DISPLAY#:}" '
+    local allowed
+    if declare -p ALLOWED_SOCKETS >/dev/null 2>&1; then
+        allowed=$(printf '%s\n' "${ALLOWED_SOCKETS[@]}")
+    else
+        allowed="/tmp/.X11-unix/X${DISPLAY#:}"
+    fi
+    awk -v allowed="$allowed" '
+        BEGIN { n = split(allowed, list, "\n"); for (i = 1; i <= n; i++) if (list[i] != "") ok[list[i]] = 1 }
         { call = $2; sub(/\(.*/, "", call) }
         call ~ /^exec/ { if (++execs > 1) print; next }
         call ~ /^(fork|vfork)$/ || (call ~ /^clone/ && $0 !~ /CLONE_THREAD/) { print; next }
-        call ~ /^(open|openat|openat2|creat)$/ { if (call == "creat" || $0 ~ /O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)/) print; next }
+        call ~ /^(open|openat|openat2|creat)$/ && $0 ~ /(fontconfig|\/fonts)[^"]*"/ && $0 !~ /\.so[.0-9]*"/ { print; next }
+        call ~ /^(open|openat|openat2|creat)$/ {
+            if ($0 ~ /"\/dev\/(null|zero)"/) next
+            if (call == "creat" || $0 ~ /O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)/) print
+            next
+        }
         call ~ /^(mkdir|mkdirat|mknod|mknodat|link|linkat|symlink|symlinkat|rename|renameat|renameat2|unlink|unlinkat|rmdir|chmod|fchmodat|chown|lchown|fchownat|truncate|utime|utimes|utimensat|futimesat|setxattr|lsetxattr|removexattr|lremovexattr)$/ { print; next }
-        call == "connect" { if ($0 !~ ("sun_path=@?\"/tmp/.X11-unix/X" display "\"")) print; next }
+        call == "connect" {
+            path = ""
+            if (match($0, /sun_path=@?"[^"]*"/)) { path = substr($0, RSTART, RLENGTH); sub(/^sun_path=@?"/, "", path); sub(/"$/, "", path) }
+            if (!(path in ok)) print
+            next
+        }
         call ~ /^(bind|listen)$/ { print }
     ' "$WORK/trace"
 }
@@ -95,7 +122,19 @@ find_window()
 {
     local found=""
     find_it() { found=$(xdotool search --onlyvisible --name '^Quorvel$' 2>/dev/null); [[ -n $found ]]; }
-    wait_until 20 find_it || fail "no visible window named Quorvel appeared"
+    # Generous: on a machine busy with other work a start can take long.
+    if ! wait_until 45 find_it; then
+        local pid state=""
+        pid=$(program_pid)
+        if running quorvel; then
+            state="; the program runs: $(ps -o stat=,wchan:30=,etime= -p "$pid") $(tr '\0' ' ' \
+                </proc/"$pid"/cmdline 2>/dev/null)"
+            # Where each of its threads is, for whoever reads the failure.
+            command -v gdb >/dev/null &&
+                timeout 30 gdb -q -batch -p "$pid" -ex "thread apply all bt 30" >"$WORK/stacks.log" 2>&1
+        fi
+        fail "no visible window named Quorvel appeared$state"
+    fi
     [[ $(wc -l <<<"$found") == 1 ]] || fail "more than one visible window named Quorvel: $found"
     WIN=$found
 }
@@ -188,16 +227,21 @@ expect_exit()
     note "exited with status $status after $what"
 }
 
-# start_weston: a headless Wayland desktop, weston's own, at
+# start_weston [x11]: a Wayland desktop, weston's own, at
 # WAYLAND_DISPLAY=quorvel-e2e in the runtime folder $WORK/wayland, that lets
-# any client take screenshots (--debug).
+# any client take screenshots (--debug). Headless, or with x11 as a window
+# on this X display, whose keyboard it passes on to its clients: headless
+# weston has no keyboard at all.
 start_weston()
 {
     require_tools weston weston-screenshooter
+    local -a display=(-u DISPLAY) backend=(--backend=headless-backend.so)
+    if [[ ${1:-} == x11 ]]; then
+        display=() backend=(--backend=x11-backend.so)
+    fi
     mkdir -p -m 700 "$WORK/wayland" "$WORK/shots"
-    spawn weston "$E2E_LIFETIME" env -u DISPLAY XDG_RUNTIME_DIR="$WORK/wayland" \
-        weston --backend=headless-backend.so --socket=quorvel-e2e --use-pixman --debug --idle-time=0 \
-        --width=1024 --height=768
+    spawn weston "$E2E_LIFETIME" env "${display[@]}" XDG_RUNTIME_DIR="$WORK/wayland" weston "${backend[@]}" \
+        --socket=quorvel-e2e --use-pixman --debug --idle-time=0 --width=1024 --height=768
     wait_until 20 test -S "$WORK/wayland/quorvel-e2e" || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
 }
 

@@ -18,11 +18,17 @@ deb="$work/cpack/quorvel_${version}_$(dpkg --print-architecture).deb"
 # The control fields a package manager and its user read.
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Section) == games ]] || fail "section is '$(field Section)', not games"
-[[ $(field Recommends) == *qt6-wayland* ]] || fail "qt6-wayland is not recommended"
-# Computed from the program: Qt's widgets library and the C library at least.
-for library in libqt6widgets6 libc6; do
+# Wayland's plugin, and the bell there: libcanberra's backend for the sound
+# server, which it loads by itself, and the sound theme.
+for package in qt6-wayland libcanberra-pulse sound-theme-freedesktop; do
+  [[ $(field Recommends) == *"$package"* ]] || fail "$package is not recommended: $(field Recommends)"
+done
+# Computed from the program: Qt's Gui library, libcanberra and the C library
+# at least, and never Qt's widgets, which the program does not use.
+for library in libqt6gui6 libcanberra0 libc6; do
   [[ $(field Depends) == *"$library ("* ]] || fail "Depends lacks $library: $(field Depends)"
 done
+[[ $(field Depends) != *libqt6widgets6* ]] || fail "Depends names Qt's widgets: $(field Depends)"
 (( $(field Description | wc -l) > 3 )) || fail "the description has no real long part"
 
 if ! lintian --fail-on error "$deb" > "$work/lintian.log" 2>&1; then

@@ -109,17 +109,35 @@ wait_until()
     done
 }
 
-# start_display [WIDTHxHEIGHT]: a private display, 1024x768 unless told.
-# -displayfd lets the server pick a free number and tell us once it accepts
-# connections, so parallel runs never share one.
+# reachable DISPLAY: whether an X server answers there.
+reachable() { DISPLAY=$1 timeout 5 xprop -root >/dev/null 2>&1; }
+
+# start_display [WIDTHxHEIGHT[xDEPTH]] [ARGUMENT...]: a private display,
+# 1024x768 in true colour unless told, with Xvfb's further arguments. The
+# number is drawn far above those servers take, and proven free by
+# connecting to it: a server in another mount namespace (a container, a
+# chroot) leaves no socket file or lock here, yet answers on its abstract
+# socket, where clients look first. Should another server take the number
+# first, the next one is tried.
 start_display()
 {
-    spawn xvfb "$E2E_LIFETIME" Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$WORK/display"
-    wait_until 20 grep -q '^[0-9]' "$WORK/display" ||
-        fail "Xvfb did not start: $(tail -n 5 "$WORK/xvfb.log")"
-    DISPLAY=":$(head -n 1 "$WORK/display")"
-    export DISPLAY
-    note "display $DISPLAY"
+    local screen=${1:-1024x768} number attempt
+    [[ $screen == *x*x* ]] || screen+=x24
+    for attempt in $(seq 20); do
+        number=$((5000 + RANDOM % 1000))
+        reachable ":$number" && continue
+        rm -f "$WORK/display"
+        spawn xvfb "$E2E_LIFETIME" Xvfb ":$number" -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "${@:2}" \
+            3>"$WORK/display"
+        # Ready once it has written its number, unless it gave up on it.
+        if wait_until 20 eval 'grep -q "^[0-9]" "$WORK/display" || ! running xvfb' && running xvfb; then
+            DISPLAY=":$number"
+            export DISPLAY
+            note "display $DISPLAY"
+            return 0
+        fi
+    done
+    fail "Xvfb did not start: $(tail -n 5 "$WORK/xvfb.log")"
 }
 
 start_window_manager()

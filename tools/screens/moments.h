@@ -6,12 +6,13 @@
 // The seven screens of the show, each at a moment that shows what it does:
 // the frames the README shows, and the frames each platform's program must
 // paint alike. Plays `show` from its start and calls visit(name) at each
-// moment, in order; the name is the file's without its extension.
+// moment, in order; the name is the file's without its extension. The show
+// is a core::Headless, or anything that plays like one.
 
 namespace screens_at {
 
-template <typename Visit>
-void play(core::Headless& show, Visit&& visit)
+template <typename Show, typename Visit>
+void play(Show& show, Visit&& visit)
 {
     namespace t = screens::timeline;
     const auto at = [&](int ms) { show.advance(ms - static_cast<int>(show.clock.now().count() / 1'000'000)); };
