@@ -6,13 +6,15 @@
 # The sources are the files of SOURCE_FOLDER that git tracks or would, as
 # they are there now. Each build makes only what the packages hold: the
 # Linux program with its compressed documents and the package, the Windows
-# program and its archive; the two builds take about four minutes on two
+# program and its archive; the two builds take two to four minutes on two
 # cores. Exits 77 where the Windows cross compiler is missing (bash
-# tools/build-windows.sh installs it).
+# tools/build-windows.sh installs it) or the sources are not a git
+# checkout.
 set -euo pipefail
 source=$(realpath "$1")
 build_type=$2
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || { echo "SKIP: no mingw-w64 cross compiler"; exit 77; }
+git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "SKIP: $source is not a git checkout"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
