@@ -1,6 +1,6 @@
 #include "platform/qt/canberra_sound.h"
 
-#include <canberra.h>
+#include "platform/qt/canberra_library.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -74,16 +74,17 @@ bool CanberraSound::open()
     if (!lacking || !lacking->empty())
         return false;
     file_ = bellSoundFile(std::getenv);
-    if (file_.empty() || ca_context_create(&context_) != CA_SUCCESS)
+    library_ = canberra();
+    if (file_.empty() || !library_ || library_->create(&context_) != CA_SUCCESS)
         return false;
     // The sound server's own protocol and its default output, whatever
     // CANBERRA_DRIVER and CANBERRA_DEVICE say: no other backend opens a
     // sound device directly or starts a pipeline.
-    const bool opened = ca_context_set_driver(context_, "pulse") == CA_SUCCESS &&
-                        ca_context_change_device(context_, nullptr) == CA_SUCCESS &&
-                        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, name_.c_str(),
-                                                CA_PROP_APPLICATION_ID, id_.c_str(), nullptr) == CA_SUCCESS &&
-                        ca_context_open(context_) == CA_SUCCESS;
+    const bool opened = library_->setDriver(context_, "pulse") == CA_SUCCESS &&
+                        library_->changeDevice(context_, nullptr) == CA_SUCCESS &&
+                        library_->changeProps(context_, CA_PROP_APPLICATION_NAME, name_.c_str(),
+                                              CA_PROP_APPLICATION_ID, id_.c_str(), nullptr) == CA_SUCCESS &&
+                        library_->open(context_) == CA_SUCCESS;
     if (!opened)
         close();
     return opened;
@@ -93,8 +94,8 @@ bool CanberraSound::open()
 // id up, libcanberra writes a cache of its lookups in ~/.cache.
 bool CanberraSound::play()
 {
-    return context_ && ca_context_play(context_, 0, CA_PROP_MEDIA_FILENAME, file_.c_str(), CA_PROP_MEDIA_NAME,
-                                       "Bell", CA_PROP_MEDIA_ROLE, "event", nullptr) == CA_SUCCESS;
+    return context_ && library_->play(context_, 0, CA_PROP_MEDIA_FILENAME, file_.c_str(), CA_PROP_MEDIA_NAME,
+                                      "Bell", CA_PROP_MEDIA_ROLE, "event", nullptr) == CA_SUCCESS;
 }
 
 // Stops the library's thread and closes the connection; a sound still
@@ -102,7 +103,7 @@ bool CanberraSound::play()
 void CanberraSound::close()
 {
     if (context_)
-        ca_context_destroy(context_);
+        library_->destroy(context_);
     context_ = nullptr;
 }
 

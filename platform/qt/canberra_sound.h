@@ -9,6 +9,8 @@ struct ca_context;
 
 namespace platform::qt {
 
+struct CanberraLibrary;
+
 // The bell sound of the freedesktop sound theme, played by libcanberra
 // through the desktop's sound server (PulseAudio's protocol, which
 // PipeWire serves too), as an event sound the desktop's sound settings
@@ -26,6 +28,7 @@ public:
 
 private:
     std::string name_, id_, file_;
+    const CanberraLibrary* library_ = nullptr;
     ca_context* context_ = nullptr;
 };
 

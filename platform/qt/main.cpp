@@ -2,6 +2,7 @@
 #include "platform/qt/alarm.h"
 #include "platform/qt/display.h"
 #include "platform/qt/environment.h"
+#include "platform/qt/sound_server.h"
 #include "platform/qt/termination.h"
 #include "platform/qt/window.h"
 
@@ -11,6 +12,10 @@
 
 int main(int, char** argv)
 {
+    // Before any thread starts, and before Qt's environment is settled: the
+    // sound server the bell on Wayland will use, found where the user's
+    // session keeps it.
+    platform::qt::prepareSoundServer();
     platform::qt::QtEnvironment environment;
     if (environment.displays().empty())
         platform::qt::cannotOpen(environment.displays());

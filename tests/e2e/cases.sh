@@ -73,6 +73,9 @@ case_window()
     expect_exit 0 5 '"Avbryt"'
 }
 
+# Closed by the window manager in the middle of the scan (the Windows
+# program's case; the Linux program's closes are timed to a tick in
+# close_before_bell).
 case_close_during_scan()
 {
     start_show 100
@@ -81,16 +84,6 @@ case_close_during_scan()
     running quorvel || fail "the program ended on its own during the scan"
     wmctrl -c Quorvel || fail "wmctrl found no window to close"
     expect_exit 0 5 "closing the window during the scan"
-}
-
-case_sigterm_during_scan()
-{
-    start_show 100
-    click "${BEGIN_AT[@]}"
-    sleep 2
-    running quorvel || fail "the program ended on its own during the scan"
-    kill -TERM "$(program_pid)"
-    expect_exit 0 5 "SIGTERM during the scan"
 }
 
 # Qt's own options change nothing: not the title, not a pixel of the window

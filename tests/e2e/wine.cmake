@@ -5,7 +5,6 @@
 # Compares pictures of the Windows program with the frames painted here.
 add_executable(frames_match frames_match.cpp)
 target_link_libraries(frames_match PRIVATE quorvel_show Qt6::Gui)
-set_target_properties(frames_match PROPERTIES AUTOMOC OFF)
 
 set(QUORVEL_WINDOWS_BUILD ${PROJECT_SOURCE_DIR}/build-win CACHE PATH
     "Where tools/build-windows.sh leaves quorvel.exe and render_screens.exe")

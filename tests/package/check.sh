@@ -18,14 +18,14 @@ deb="$work/cpack/quorvel_${version}_$(dpkg --print-architecture).deb"
 # The control fields a package manager and its user read.
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Section) == games ]] || fail "section is '$(field Section)', not games"
-# Wayland's plugin, and the bell there: libcanberra's backend for the sound
-# server, which it loads by itself, and the sound theme.
-for package in qt6-wayland libcanberra-pulse sound-theme-freedesktop; do
+# Wayland's plugin, and the bell there: libcanberra, its backend for the
+# sound server and the sound theme, which the program loads only there.
+for package in qt6-wayland libcanberra0 libcanberra-pulse sound-theme-freedesktop; do
   [[ $(field Recommends) == *"$package"* ]] || fail "$package is not recommended: $(field Recommends)"
 done
-# Computed from the program: Qt's Gui library, libcanberra and the C library
-# at least, and never Qt's widgets, which the program does not use.
-for library in libqt6gui6 libcanberra0 libc6; do
+# Computed from the program: Qt's Gui library and the C library at least,
+# and never Qt's widgets, which the program does not use.
+for library in libqt6gui6 libc6; do
   [[ $(field Depends) == *"$library ("* ]] || fail "Depends lacks $library: $(field Depends)"
 done
 [[ $(field Depends) != *libqt6widgets6* ]] || fail "Depends names Qt's widgets: $(field Depends)"

@@ -1,0 +1,40 @@
+#include "platform/qt/canberra_library.h"
+
+#include <dlfcn.h>
+
+namespace platform::qt {
+
+namespace {
+
+template <typename Function>
+bool resolve(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+const CanberraLibrary* load()
+{
+    void* library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!library)
+        return nullptr;
+    static CanberraLibrary functions;
+    const bool found = resolve(library, "ca_context_create", functions.create) &&
+                       resolve(library, "ca_context_destroy", functions.destroy) &&
+                       resolve(library, "ca_context_set_driver", functions.setDriver) &&
+                       resolve(library, "ca_context_change_device", functions.changeDevice) &&
+                       resolve(library, "ca_context_change_props", functions.changeProps) &&
+                       resolve(library, "ca_context_open", functions.open) &&
+                       resolve(library, "ca_context_play", functions.play);
+    return found ? &functions : nullptr;
+}
+
+} // namespace
+
+const CanberraLibrary* canberra()
+{
+    static const CanberraLibrary* const loaded = load();
+    return loaded;
+}
+
+} // namespace platform::qt
