@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program's benchmark, under Wine. From the repository's root:
 #
-#   bash bench/wine.sh           the whole run, about two and a half minutes
+#   bash bench/wine.sh           the whole run, about four minutes
 #   bash bench/wine.sh --quick   a short run that only shows it still works
 #
 # Builds build-win/ (tools/build-windows.sh) and, for watching from outside,
@@ -61,7 +61,9 @@ if ((quick)); then
   runs=1
 else
   timing_args=()
-  runs=11
+  # Start-up is judged on the lower quartile of many runs, which a busy
+  # machine's stalls reach least.
+  runs=40
 fi
 
 echo "bench: timing the show in-process${timing_args[*]:+ (${timing_args[*]})}..." >&2

@@ -61,10 +61,19 @@ def stage_rows(ticks):
     return rows
 
 
+# Start-up and memory against the least Win32 window.
+MOST_OVER_FLOOR = 1.10
+
+
 def ratio_row(what, floor, measured, unit, detail):
     r = measured / floor
-    return [what, f"floor {floor:,.2f} {unit}", f"{measured:,.2f} {unit}", f"×{r:.2f}", detail, "≤ 1.25× floor",
-            verdict(r <= 1.25)]
+    return [what, f"floor {floor:,.2f} {unit}", f"{measured:,.2f} {unit}", f"×{r:.2f}", detail,
+            f"≤ {MOST_OVER_FLOOR:.2f}× floor", verdict(r <= MOST_OVER_FLOOR)]
+
+
+def lower_quartile(values):
+    values = sorted(values)
+    return statistics.quantiles(values, n=4)[0] if len(values) > 1 else values[0]
 
 
 def main():
@@ -84,11 +93,12 @@ def main():
 
     program, floor = json_lines(raw("startup-quorvel.jsonl")), json_lines(raw("startup-floor.jsonl"))
     if program and floor:
-        p = statistics.median(r["paint_ms"] for r in program)
-        f = statistics.median(r["paint_ms"] for r in floor)
-        rows.append(ratio_row("start-up: exec of wine to window mapped and painted", f, p, "ms",
-                              f"median of {len(program)} and {len(floor)} runs; to mapped "
-                              f"{statistics.median(r['map_ms'] for r in program):.2f} ms "
+        paint = lambda runs: [r["paint_ms"] for r in runs]
+        p, f = lower_quartile(paint(program)), lower_quartile(paint(floor))
+        rows.append(ratio_row("start-up: exec of wine to the first drawing in the client area", f, p, "ms",
+                              f"lower quartile of {len(program)} and {len(floor)} runs in turn; medians "
+                              f"{statistics.median(paint(program)):.2f} and {statistics.median(paint(floor)):.2f} ms; "
+                              f"to mapped {statistics.median(r['map_ms'] for r in program):.2f} ms "
                               f"(floor {statistics.median(r['map_ms'] for r in floor):.2f} ms); warm wineserver"))
     idle_floor = json_lines(raw("idle-floor.json"))
     whole = json_lines(raw("show-external.json")) or json_lines(raw("idle-quorvel.json"))

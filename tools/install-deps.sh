@@ -24,7 +24,7 @@ web=(cmake ninja-build g++ libfreetype-dev libgif-dev libjpeg62-turbo-dev libpng
 if [[ "${1:-}" == test ]]; then
   packages+=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick libx11-dev libxdamage-dev libxtst-dev
              python3 procps time
-             dpkg-dev file lintian desktop-file-utils appstream man-db python3-pil
+             dpkg-dev file lintian desktop-file-utils appstream man-db python3-pil git
              strace dbus-x11 weston stress-ng at-spi2-core gir1.2-atspi-2.0 python3-gi
              pulseaudio pulseaudio-utils libpulse-dev python3-numpy
              "${windows[@]}" wine wine64 icoutils unzip

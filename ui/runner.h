@@ -99,6 +99,8 @@ public:
     // Every button of the window in the order Tab visits them.
     const std::vector<const Button*>& buttons() const { return buttons_; }
     const Button* focused() const { return look_.focused; }
+    // The button drawn pushed in, while the mouse or the space bar holds it.
+    const Button* pressed() const { return look_.pressed; }
     // Whether the user can reach the button: shown and enabled.
     bool reachable(const Button& button) const;
 

@@ -1,5 +1,6 @@
 #include "ui/scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -41,6 +42,20 @@ int deviceLength(int modelLength, Ratio r)
     return floorDiv(2LL * modelLength * r.num + r.den, 2LL * r.den);
 }
 
+Ratio fitting(Ratio screen, int modelWidth, int modelHeight, int roomWidth, int roomHeight)
+{
+    const auto fits = [&](Ratio r) {
+        return deviceLength(modelWidth, r) <= roomWidth && deviceLength(modelHeight, r) <= roomHeight;
+    };
+    if (fits(screen))
+        return screen;
+    for (int whole = screen.num / screen.den; whole > 1; --whole) {
+        if (fits({whole, 1}))
+            return {whole, 1};
+    }
+    return {};
+}
+
 PixelRect deviceArea(const PixelRect& changed, Ratio r, int modelWidth, int modelHeight)
 {
     // Device pixel X covers model [X * den / num, (X + 1) * den / num).
@@ -60,10 +75,16 @@ void present(const Surface& model, Ratio r, Surface& device, const PixelRect& wa
     if (isEmpty(area) || model.empty())
         return;
     if (r.den == 1) {
+        // Each model row makes k device rows alike: the first is enlarged
+        // pixel by pixel, the rest copied from it.
         const int k = r.num;
         for (int y = area.y0; y < area.y1; ++y) {
-            const Pixel* in = model.row(std::min(y / k, model.height() - 1));
             Pixel* out = device.row(y);
+            if (y > area.y0 && y % k != 0) {
+                std::copy(device.row(y - 1) + area.x0, device.row(y - 1) + area.x1, out + area.x0);
+                continue;
+            }
+            const Pixel* in = model.row(std::min(y / k, model.height() - 1));
             for (int x = area.x0; x < area.x1; ++x)
                 out[x] = in[std::min(x / k, model.width() - 1)];
         }

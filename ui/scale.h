@@ -30,6 +30,15 @@ Ratio fromFactor(double factor);
 // The device length of `modelLength` pixels, rounded to the nearest.
 int deviceLength(int modelLength, Ratio ratio);
 
+// The scale a window of `modelWidth` x `modelHeight` pixels shows at on a
+// screen of scale `screen` whose work area leaves `roomWidth` x
+// `roomHeight` device pixels for the client area once the frame is drawn
+// around it: the screen's own scale where the whole window fits at it, and
+// otherwise the largest whole scale below it that fits, since a window cut
+// off by the screen's edge hides the show, while one a size smaller only
+// looks smaller. Never below 1, where the window does not fit at all.
+Ratio fitting(Ratio screen, int modelWidth, int modelHeight, int roomWidth, int roomHeight);
+
 // The device pixels whose colours depend on the model pixels in `changed`,
 // for a model of the given size.
 PixelRect deviceArea(const PixelRect& changed, Ratio ratio, int modelWidth, int modelHeight);

@@ -2,12 +2,14 @@
 
 #include "xkb_bell.h"
 
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace xprobe {
 
@@ -20,9 +22,44 @@ int ignoreErrors(Display*, XErrorEvent*)
     return 0;
 }
 
-bool intersects(const XRectangle& a, const XWindowAttributes& w)
+struct Area {
+    int x, y, width, height;
+};
+
+bool intersects(const XRectangle& a, const Area& w)
 {
     return a.x < w.x + w.width && w.x < a.x + a.width && a.y < w.y + w.height && w.y < a.y + a.height;
+}
+
+// The program's own window under a window the window manager mapped: the
+// one the manager marked with WM_STATE, searched breadth first; the
+// mapped window itself where no manager frames it.
+Window clientOf(Display* display, Window top)
+{
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    std::vector<Window> level{top};
+    while (!level.empty()) {
+        std::vector<Window> below;
+        for (Window w : level) {
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(display, w, wmState, 0, 0, False, AnyPropertyType, &type, &format, &items, &after,
+                                   &data) == Success && data)
+                XFree(data);
+            if (type != None)
+                return w;
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(display, w, &root, &parent, &children, &count) && children) {
+                below.insert(below.end(), children, children + count);
+                XFree(children);
+            }
+        }
+        level = std::move(below);
+    }
+    return top;
 }
 
 } // namespace
@@ -71,19 +108,50 @@ std::optional<Window> XSession::waitForMap(Clock::time_point deadline)
     XEvent event;
     while (!mapped_ && next(event, deadline)) {
     }
-    return mapped_;
+    return mapped_ ? std::optional(clientOf(display_, *mapped_)) : std::nullopt;
 }
 
-bool XSession::waitForPaint(Window window, Clock::time_point deadline)
+// Whether the window shows anything yet: a window nothing has painted is
+// black, and the first damage in it may be no more than that black (Wine
+// puts its window's empty surface on the screen as it maps it).
+bool XSession::painted(Window window)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, window, &attributes))
         return false;
+    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    bool drawn = false;
+    for (int y = 0; y < image->height && !drawn; ++y) {
+        for (int x = 0; x < image->width && !drawn; ++x)
+            drawn = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
+    }
+    XDestroyImage(image);
+    return drawn;
+}
+
+bool XSession::waitForPaint(Window window, Clock::time_point deadline)
+{
+    // Where the client area lies on the screen, in the root window's
+    // coordinates the damage comes in; drawing outside it, the frame's
+    // decorations included, is not the program's.
+    XWindowAttributes attributes;
+    Window child = 0;
+    Area client{};
+    if (!XGetWindowAttributes(display_, window, &attributes) ||
+        !XTranslateCoordinates(display_, window, root_, 0, 0, &client.x, &client.y, &child))
+        return false;
+    client.width = attributes.width;
+    client.height = attributes.height;
+    if (painted(window))
+        return true;
     XEvent event;
     while (next(event, deadline)) {
         if (event.type == damageEvent_ + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-            if (intersects(damage.area, attributes))
+            if (intersects(damage.area, client) && painted(window))
                 return true;
         }
     }

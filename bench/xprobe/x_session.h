@@ -7,9 +7,10 @@
 
 // The probe's own connection to the X display the programs run on. It
 // watches the screen from outside: which top-level window is mapped, when
-// something is drawn on the screen (XDamage on the root window, so no
-// drawing can slip past before the probe notices the new window), and
-// when the bell rings (XKB). It can also press the mouse (XTEST) and ask
+// the program first draws in its client area (XDamage on the root window,
+// so no drawing can slip past before the probe notices the new window; the
+// frame the window manager draws does not count, nor the black of a window
+// not yet painted), and when the bell rings (XKB). It can also press the mouse (XTEST) and ask
 // a window to close, as a window manager would.
 
 namespace xprobe {
@@ -23,9 +24,12 @@ public:
     XSession& operator=(const XSession&) = delete;
     ~XSession();
 
-    // The first top-level window mapped, or nothing by the deadline.
+    // The program's window (its client area, inside the window manager's
+    // frame) once the first top-level window is mapped, or nothing by the
+    // deadline.
     std::optional<Window> waitForMap(Clock::time_point deadline);
-    // The first drawing inside `window` once it is mapped.
+    // The first drawing inside `window`, a client area, once it is mapped:
+    // the first damage after which it is no longer all black.
     bool waitForPaint(Window window, Clock::time_point deadline);
     // The next ring of the bell.
     std::optional<Clock::time_point> waitForBell(Clock::time_point deadline);
@@ -40,6 +44,7 @@ public:
 private:
     // One event, or false at the deadline.
     bool next(XEvent& event, Clock::time_point deadline);
+    bool painted(Window window);
 
     Display* display_;
     Window root_;

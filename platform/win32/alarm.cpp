@@ -1,7 +1,7 @@
 #include "platform/win32/alarm.h"
 
 #include "platform/win32/due_time.h"
-
+#include "platform/win32/system_library.h"
 
 namespace platform::win32 {
 
@@ -12,16 +12,12 @@ namespace {
 // Missing from the mingw-w64 headers.
 constexpr DWORD createWaitableTimerHighResolution = 0x2;
 
-using TimerPeriod = UINT(WINAPI*)(UINT);
+// timeBeginPeriod or timeEndPeriod, from winmm.dll.
+using TimerPeriod = UINT WINAPI(UINT);
 
-// timeBeginPeriod or timeEndPeriod from winmm.dll, which is loaded only
-// where it is needed: loading it with the program would cost every start.
-TimerPeriod timerPeriod(const char* name)
+TimerPeriod* timerPeriod(const char* name)
 {
-    const HMODULE winmm = LoadLibraryW(L"winmm.dll");
-    const FARPROC found = winmm ? GetProcAddress(winmm, name) : nullptr;
-    // Through void (*)(), which converts to any function type.
-    return reinterpret_cast<TimerPeriod>(reinterpret_cast<void (*)()>(found));
+    return systemFunction<TimerPeriod>(L"winmm.dll", name);
 }
 
 } // namespace
@@ -32,7 +28,7 @@ SystemAlarm::SystemAlarm()
     timer_ = CreateWaitableTimerExW(nullptr, nullptr, createWaitableTimerHighResolution, TIMER_ALL_ACCESS);
     if (!timer_) {
         timer_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-        const TimerPeriod begin = timerPeriod("timeBeginPeriod");
+        TimerPeriod* const begin = timerPeriod("timeBeginPeriod");
         periodRaised_ = begin && begin(1) == 0; // TIMERR_NOERROR
     }
 }
@@ -40,7 +36,7 @@ SystemAlarm::SystemAlarm()
 SystemAlarm::~SystemAlarm()
 {
     if (periodRaised_) {
-        if (const TimerPeriod end = timerPeriod("timeEndPeriod"))
+        if (TimerPeriod* const end = timerPeriod("timeEndPeriod"))
             end(1);
     }
     if (timer_)

@@ -1,5 +1,6 @@
 #include "platform/win32/window.h"
 
+#include "platform/win32/wide.h"
 #include "ui/placement.h"
 
 #include <windowsx.h>
@@ -53,20 +54,19 @@ Key keyOf(WPARAM virtualKey)
     }
 }
 
+RECT workAreaOf(HMONITOR monitor)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    return info.rcWork;
+}
+
 // Bit 30 of a key message: the key was already down, so this is the
 // keyboard's auto-repeat.
 bool repeated(LPARAM l)
 {
     return (l & (1 << 30)) != 0;
-}
-
-std::wstring widened(const char* utf8)
-{
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n > 0 ? n - 1 : 0), L'\0');
-    if (n > 1)
-        MultiByteToWideChar(CP_UTF8, 0, utf8, -1, out.data(), n);
-    return out;
 }
 
 } // namespace
@@ -90,24 +90,46 @@ int Window::run(Runner& runner)
     type.cbSize = sizeof type;
     type.lpfnWndProc = procedure;
     type.hInstance = instance_;
-    type.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(1));
-    type.hIconSm = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
     type.lpszClassName = className;
     if (!RegisterClassExW(&type))
         return 1;
-    // Created hidden and sized afterwards: only the window knows the scale
-    // of the screen it is on.
-    if (!CreateWindowExW(exStyle, className, title_.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                         CW_USEDEFAULT, nullptr, nullptr, instance_, this))
+    accessibility_.emplace(runner, screen_);
+    const Update first = runner.start(alarm_.now());
+    // Made where it will show and as large, so that neither the screen nor
+    // the window manager ever has it at another size: in the middle of the
+    // primary screen at the system's scale, which a new window of a program
+    // aware of each screen's scale takes there.
+    const HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    const UINT dpi = GetDpiForSystem();
+    const RECT frame = centredOn(dpi, workAreaOf(primary));
+    if (!CreateWindowExW(exStyle, className, title_.c_str(), style, frame.left, frame.top, frame.right - frame.left,
+                         frame.bottom - frame.top, nullptr, nullptr, instance_, this))
         return 1;
-    report(runner.start(alarm_.now()));
-    useDpi(GetDpiForWindow(window_));
-    centre();
+    // The system may have put it on another screen, of another scale.
+    if (GetDpiForWindow(window_) != dpi || MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST) != primary)
+        centre();
+    else
+        fitClient();
+    report(first);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
+    giveIcons();
     return loop();
+}
+
+// The icons of the title bar, the taskbar and Alt+Tab, given once the first
+// frame is on the screen: a window that has them as it is shown waits, under
+// Wine, while they are turned into the window manager's form (a few
+// milliseconds of every start).
+void Window::giveIcons()
+{
+    const auto icon = [&](int metricX, int metricY) {
+        return reinterpret_cast<LPARAM>(LoadImageW(instance_, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                   GetSystemMetrics(metricX), GetSystemMetrics(metricY), 0));
+    };
+    SendMessageW(window_, WM_SETICON, ICON_BIG, icon(SM_CXICON, SM_CYICON));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, icon(SM_CXSMICON, SM_CYSMICON));
 }
 
 // The window's messages and the alarm, one at a time on this thread. The
@@ -147,6 +169,7 @@ void Window::report(const Update& update)
         InvalidateRect(window_, &rect, FALSE);
     }
     pacer_->follow();
+    accessibility_->follow(window_);
 }
 
 void Window::paint()
@@ -167,33 +190,79 @@ void Window::paint()
     EndPaint(window_, &ps);
 }
 
-// The model's surface at the scale of `dpi`, and the client area to hold it.
-void Window::useDpi(UINT dpi)
+// The scale the window takes on a screen of `dpi` with the work area
+// `work`: the screen's own where the window fits in it with its frame, or
+// the largest whole scale below that fits (ui/scale.h).
+scale::Ratio Window::scaleFor(UINT dpi, const RECT& work) const
 {
-    screen_.show(runner_->surface(), scale::fromDpi(static_cast<int>(dpi)));
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi);
+    const Surface& model = runner_->surface();
+    return scale::fitting(scale::fromDpi(static_cast<int>(dpi)), model.width(), model.height(),
+                          (work.right - work.left) - (frame.right - frame.left),
+                          (work.bottom - work.top) - (frame.bottom - frame.top));
 }
 
-SIZE Window::outerSize(UINT dpi) const
+// The whole window, frame and all, for the model at `ratio` with the frame
+// of a screen of `dpi`.
+SIZE Window::outerSize(UINT dpi, scale::Ratio ratio) const
 {
-    const scale::Ratio ratio = scale::fromDpi(static_cast<int>(dpi));
     const Surface& model = runner_->surface();
     RECT r{0, 0, scale::deviceLength(model.width(), ratio), scale::deviceLength(model.height(), ratio)};
     AdjustWindowRectExForDpi(&r, style, FALSE, exStyle, dpi);
     return {r.right - r.left, r.bottom - r.top};
 }
 
-// The whole window, frame and all, in the middle of its screen's work area.
+// The whole window, frame and all, in the middle of a work area on a screen
+// of `dpi`, at the scale it takes there, which it is set to show at from
+// now on. Never with its title bar off the work area, where it could not
+// be grabbed.
+RECT Window::centredOn(UINT dpi, const RECT& work)
+{
+    screen_.show(runner_->surface(), scaleFor(dpi, work));
+    const SIZE size = outerSize(dpi, screen_.ratio());
+    const Position at = placeFrame({work.left, work.top, work.right, work.bottom}, size.cx, size.cy);
+    return {at.x, at.y, at.x + size.cx, at.y + size.cy};
+}
+
+// Sizes the window for the screen it is on and puts it in the middle of
+// that screen's work area.
 void Window::centre()
 {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const SIZE size = outerSize(GetDpiForWindow(window_));
-    // Never with its title bar off the work area, where it could not be
-    // grabbed.
-    const Position at = placeFrame({work.left, work.top, work.right, work.bottom}, size.cx, size.cy);
-    SetWindowPos(window_, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT frame = centredOn(GetDpiForWindow(window_),
+                                 workAreaOf(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY)));
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    fitClient();
+}
+
+// Moved to a screen of another scale: the window takes the scale that fits
+// there, at the place the system suggests.
+void Window::rescale(UINT dpi, const RECT& suggested)
+{
+    const RECT work = workAreaOf(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
+    screen_.show(runner_->surface(), scaleFor(dpi, work));
+    const SIZE size = outerSize(dpi, screen_.ratio());
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    fitClient();
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+// The window was sized for a frame as AdjustWindowRectExForDpi predicts it.
+// Where the system draws another (Wine keeps the frame of its own scale
+// when told of a new one), it is sized once more by the difference, so the
+// client area holds the model at the scale shown exactly: never cut off,
+// nor with a strip nothing paints.
+void Window::fitClient()
+{
+    RECT client, outer;
+    GetClientRect(window_, &client);
+    GetWindowRect(window_, &outer);
+    const Surface& shown = screen_.pixels(runner_->surface());
+    const int dx = shown.width() - client.right, dy = shown.height() - client.bottom;
+    if (dx != 0 || dy != 0)
+        SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 Point Window::toModel(LPARAM position) const
@@ -215,6 +284,7 @@ LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM w, LPARAM l
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         self->window_ = nullptr;
+        self->accessibility_->detach();
     }
     return self->handle(message, w, l);
 }
@@ -262,19 +332,27 @@ LRESULT Window::handle(UINT message, WPARAM w, LPARAM l)
         runner.close();
         return 0;
     case WM_GETDPISCALEDSIZE: {
-        // Moving to a screen of another scale: the exact size for it, so
-        // the rectangle WM_DPICHANGED suggests needs no rounding.
-        *reinterpret_cast<SIZE*>(l) = outerSize(static_cast<UINT>(w));
+        // About to move to a screen of another scale: the size the window
+        // will take there, so that the rectangle WM_DPICHANGED suggests is
+        // that size. By now the window lies mostly on that screen.
+        const auto dpi = static_cast<UINT>(w);
+        const RECT work = workAreaOf(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST));
+        *reinterpret_cast<SIZE*>(l) = outerSize(dpi, scaleFor(dpi, work));
         return TRUE;
     }
-    case WM_DPICHANGED: {
-        useDpi(HIWORD(w));
-        const RECT& r = *reinterpret_cast<const RECT*>(l);
-        SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        InvalidateRect(window_, nullptr, FALSE);
+    case WM_DPICHANGED:
+        rescale(HIWORD(w), *reinterpret_cast<const RECT*>(l));
         return 0;
-    }
+    case WM_GETOBJECT:
+        return accessibility_->answer(window, w, l);
+    case pressMessage:
+        if (w < runner.buttons().size())
+            report(runner.press(*runner.buttons()[w], alarm_.now()));
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        accessibility_->follow(window);
+        return 0;
     case WM_ENTERSIZEMOVE:
     case WM_ENTERMENULOOP:
         SetTimer(window_, modalLoopTimer, USER_TIMER_MINIMUM, nullptr);
@@ -301,6 +379,7 @@ void Window::beep()
 void Window::end()
 {
     alarm_.cancel();
+    accessibility_->detach();
     if (window_)
         DestroyWindow(window_);
     PostQuitMessage(0);

@@ -3,6 +3,7 @@
 #include "ui/pacer.h"
 #include "ui/runner.h"
 #include "ui/scale.h"
+#include "platform/win32/accessibility.h"
 #include "platform/win32/alarm.h"
 
 #include <windows.h>
@@ -17,9 +18,13 @@
 // happens is the runner's.
 //
 // The window is per-monitor DPI aware: its client area is the model's
-// 444 x 263 pixels at the scale of the screen it is on, every model pixel
-// a block of device pixels at a whole scale and the sharp method in
-// between, and it is sized anew when it moves to a screen of another scale.
+// 444 x 263 pixels at the scale of the screen it is on, or at the largest
+// whole scale below it where the window would not fit the screen's work
+// area; every model pixel a block of device pixels at a whole scale, the
+// sharp method in between (150 %: the size every other window on that
+// screen has, with no edge blurred over more than one device pixel, as the
+// Linux window shows it). It takes the scale anew when it moves to a screen
+// of another scale. Screen readers find its buttons (accessibility.h).
 
 namespace platform::win32 {
 
@@ -48,9 +53,13 @@ private:
     void report(const Update& update);
     void wake();
     void paint();
-    void useDpi(UINT dpi);
-    SIZE outerSize(UINT dpi) const;
+    scale::Ratio scaleFor(UINT dpi, const RECT& work) const;
+    SIZE outerSize(UINT dpi, scale::Ratio ratio) const;
+    RECT centredOn(UINT dpi, const RECT& work);
     void centre();
+    void rescale(UINT dpi, const RECT& suggested);
+    void fitClient();
+    void giveIcons();
     Point toModel(LPARAM position) const;
 
     HINSTANCE instance_;
@@ -62,6 +71,7 @@ private:
     // The surface as the screen gets it, enlarged where it has more than one
     // device pixel to a model pixel.
     scale::Screen screen_;
+    std::optional<Accessibility> accessibility_;
 };
 
 } // namespace platform::win32

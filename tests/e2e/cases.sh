@@ -570,6 +570,10 @@ case_whole_show()
     local readers
     readers=$(awk '$6 ~ /\/imageformats\/|libjpeg|libgif/ { print $6 }' "/proc/$(program_pid)/maps" | sort -u)
     [[ -z $readers ]] || fail "the program loaded image readers: $readers"
+    # What a binding checks there beyond these cases.
+    if declare -F on_fault_screen >/dev/null; then
+        on_fault_screen
+    fi
     # Disabled, its caption is drawn grey with a white shadow, never black.
     local -a inside
     mapfile -t inside < <(pixels $((INFO_BUTTON[0] + 3)) $((INFO_BUTTON[1] + 3)) \

@@ -20,5 +20,6 @@ endfunction()
 
 wine_case(executable 30)
 wine_case(window 240)
+wine_case(scales 240)
 # About 100 s: a fresh prefix and the show in real time.
 wine_case(whole_show 300)

@@ -31,7 +31,10 @@ declare -F "wine_case_$case_name" >/dev/null || fail "no such case: $case_name"
 [[ -r ${FACTS:-} ]] || fail "FACTS must name the window facts file (got '${FACTS:-}')"
 EXE=${QUORVEL_WINDOWS_BUILD:-}/quorvel.exe
 RENDER_EXE=${QUORVEL_WINDOWS_BUILD:-}/render_screens.exe
-[[ -f $EXE && -f $RENDER_EXE ]] || skip "no Windows program in '${QUORVEL_WINDOWS_BUILD:-}': bash tools/build-windows.sh builds it"
+READ_EXE=${QUORVEL_WINDOWS_BUILD:-}/tests/read_buttons.exe
+CHANGE_DPI_EXE=${QUORVEL_WINDOWS_BUILD:-}/tests/change_dpi.exe
+FLOOR_EXE=${QUORVEL_WINDOWS_BUILD:-}/bench/quorvel_floor.exe
+[[ -f $EXE && -f $RENDER_EXE && -f $READ_EXE && -f $CHANGE_DPI_EXE && -f $FLOOR_EXE ]] || skip "no Windows program in '${QUORVEL_WINDOWS_BUILD:-}': bash tools/build-windows.sh builds it"
 require_tools Xvfb openbox xdotool wmctrl xwininfo xprop import timeout awk wine wineserver wineboot \
     x86_64-w64-mingw32-objdump wrestool icotool unzip
 
