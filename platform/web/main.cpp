@@ -2,7 +2,7 @@
 // and the one show a page plays.
 
 #include "core/show.h"
-#include "platform/web/input.h"
+#include "platform/web/dom_events.h"
 #include "platform/web/page.h"
 #include "platform/web/page_calls.h"
 

@@ -1,6 +1,6 @@
 #include "platform/web/page.h"
 
-#include "platform/web/input.h"
+#include "platform/web/dom_events.h"
 #include "platform/web/page_calls.h"
 
 namespace platform::web {

@@ -1,4 +1,4 @@
-#include "platform/web/input.h"
+#include "platform/web/dom_events.h"
 
 namespace platform::web {
 
