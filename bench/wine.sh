@@ -25,7 +25,7 @@ results=bench/results
 raw=$results/wine-raw
 
 bash tools/install-deps.sh test >&2
-bash tools/build-windows.sh >&2
+bash tools/build-windows.sh -DQUORVEL_BENCH=ON >&2
 probe=build/bench/quorvel_xprobe
 if ! { cmake -S . -B build -G Ninja -DQUORVEL_BENCH=ON && cmake --build build --target quorvel_xprobe; } \
      >/dev/null 2>&1; then

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh test
 # The Windows program, which the Wine cases run.
-bash tools/build-windows.sh -DQUORVEL_WERROR=ON
+bash tools/build-windows.sh -DQUORVEL_WERROR=ON -DQUORVEL_TESTS=ON -DQUORVEL_BENCH=ON
 # The web site, which the browser cases play.
 bash tools/build-web.sh -DQUORVEL_WERROR=ON
 

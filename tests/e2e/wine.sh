@@ -34,7 +34,7 @@ RENDER_EXE=${QUORVEL_WINDOWS_BUILD:-}/render_screens.exe
 READ_EXE=${QUORVEL_WINDOWS_BUILD:-}/tests/read_buttons.exe
 CHANGE_DPI_EXE=${QUORVEL_WINDOWS_BUILD:-}/tests/change_dpi.exe
 FLOOR_EXE=${QUORVEL_WINDOWS_BUILD:-}/bench/quorvel_floor.exe
-[[ -f $EXE && -f $RENDER_EXE && -f $READ_EXE && -f $CHANGE_DPI_EXE && -f $FLOOR_EXE ]] || skip "no Windows program in '${QUORVEL_WINDOWS_BUILD:-}': bash tools/build-windows.sh builds it"
+[[ -f $EXE && -f $RENDER_EXE && -f $READ_EXE && -f $CHANGE_DPI_EXE && -f $FLOOR_EXE ]] || skip "no Windows program, or not its tests, in '${QUORVEL_WINDOWS_BUILD:-}': bash tools/build-windows.sh -DQUORVEL_TESTS=ON -DQUORVEL_BENCH=ON builds them"
 require_tools Xvfb openbox xdotool wmctrl xwininfo xprop import timeout awk wine wineserver wineboot \
     x86_64-w64-mingw32-objdump wrestool icotool unzip
 
