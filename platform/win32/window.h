@@ -70,7 +70,7 @@ private:
     std::optional<Pacer> pacer_;
     // The surface as the screen gets it, enlarged where it has more than one
     // device pixel to a model pixel.
-    scale::Screen screen_;
+    scale::DevicePicture devicePicture_;
     std::optional<Accessibility> accessibility_;
 };
 

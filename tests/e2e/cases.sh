@@ -411,9 +411,9 @@ found_on_desktop()
 case_wayland()
 {
     require_tools weston weston-screenshooter weston-simple-shm
-    [[ -x ${RENDER_SCREENS:-} ]] || fail "RENDER_SCREENS must name the built render_screens"
+    [[ -x ${RENDER_STILLS:-} ]] || fail "RENDER_STILLS must name the built render_stills"
     mkdir -p "$WORK/reference"
-    QT_QPA_PLATFORM=offscreen "$RENDER_SCREENS" "$WORK/reference" >/dev/null ||
+    QT_QPA_PLATFORM=offscreen "$RENDER_STILLS" "$WORK/reference" >/dev/null ||
         fail "could not render the reference frames"
     local active=$WORK/reference/framed.png inactive=$WORK/reference/framed-inactive.png
 

@@ -2,7 +2,7 @@
 // classic frame, read from the window's own layout, timeline and moments,
 // so the cases never keep a second copy of a position or a time:
 //
-//   steps    the seven screens' moments (tools/screens/moments.h) as the
+//   steps    the seven screens' moments (tools/stills/moments.h) as the
 //            page must be played to them: clicks at surface pixels, times
 //            to advance to in milliseconds after the page started, and the
 //            screens to photograph
@@ -15,7 +15,7 @@
 
 #include "core/headless.h"
 #include "screens/timeline.h"
-#include "tools/screens/moments.h"
+#include "tools/stills/moments.h"
 
 #include <cstdio>
 #include <string>
@@ -77,7 +77,7 @@ int main()
 
     std::string steps;
     Recorder recorder{show, show.show, show.clock, steps};
-    screens_at::play(recorder, [&](const char* name) { steps += std::string("    {\"shot\": \"") + name + "\"},\n"; });
+    stills::play(recorder, [&](const char* name) { steps += std::string("    {\"shot\": \"") + name + "\"},\n"; });
     steps.erase(steps.size() - 2); // the last comma
     std::printf("  \"steps\": [\n%s\n  ]\n}\n", steps.c_str());
     return 0;
