@@ -1,6 +1,7 @@
 #include "platform/win32/window.h"
 
 #include "platform/win32/wide.h"
+#include "platform/win32/window_class.h"
 #include "ui/placement.h"
 
 #include <windowsx.h>
@@ -11,7 +12,6 @@ using namespace ui;
 
 namespace {
 
-constexpr wchar_t className[] = L"Quorvel";
 // A fixed single border with a title bar and the close control alone: no
 // sizing border, no minimise or maximise box.
 constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
@@ -91,7 +91,7 @@ int Window::run(Runner& runner)
     type.lpfnWndProc = procedure;
     type.hInstance = instance_;
     type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-    type.lpszClassName = className;
+    type.lpszClassName = windowClass;
     if (!RegisterClassExW(&type))
         return 1;
     accessibility_.emplace(runner, devicePicture_);
@@ -103,7 +103,7 @@ int Window::run(Runner& runner)
     const HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     const UINT dpi = GetDpiForSystem();
     const RECT frame = centredOn(dpi, workAreaOf(primary));
-    if (!CreateWindowExW(exStyle, className, title_.c_str(), style, frame.left, frame.top, frame.right - frame.left,
+    if (!CreateWindowExW(exStyle, windowClass, title_.c_str(), style, frame.left, frame.top, frame.right - frame.left,
                          frame.bottom - frame.top, nullptr, nullptr, instance_, this))
         return 1;
     // The system may have put it on another screen, of another scale.
