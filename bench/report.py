@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Turns the raw results of one benchmark run into one table.
 
-    report.py RAW_DIR --json OUT.json --markdown OUT.md [--quick]
+    report.py RAW_DIR --facts FACTS --json OUT.json --markdown OUT.md [--quick]
 
 RAW_DIR holds what bench/run.sh collected: show.json from the in-process
 timing run, startup-quorvel.jsonl and startup-floor.jsonl (one line a
 run), idle-floor.json and idle-quorvel.json, wayland-quorvel.jsonl and
 wayland-floor.jsonl (one line a run on Wayland) and, in a full run,
-show-external.json. The table
-goes to standard output and OUT.md; OUT.json holds the table's rows, the
-machine and every raw figure.
+show-external.json. FACTS is the show's facts (build/tools/facts/facts.json),
+for the window's size. The table goes to standard output and OUT.md;
+OUT.json holds the table's rows, the machine and every raw figure.
 """
 
 import argparse
@@ -29,7 +29,6 @@ FLOOR_RATIO = 1.05        # start-up and peak memory against the floor, on X11
 WAYLAND_MEMORY_RATIO = 1.25  # the program's peak memory on Wayland against its own on X11
 SHOW_CPU_PERCENT = 1.0
 IDLE_CPU_MS = 10.0        # one clock tick of /proc/PID/stat: as near nothing as it can tell
-WINDOW_AREA_PX = 444 * 263
 
 
 def verdict(ok):
@@ -63,7 +62,7 @@ def fmt(value, digits=1):
     return f"{value:,.{digits}f}".replace(",", " ")
 
 
-def timing_rows(show, rows):
+def timing_rows(show, window_px, rows):
     for s in show["stages"]:
         name = s["name"]
         ticks = f"{s['ticks']}/{s['planned_ticks']} ticks"
@@ -82,7 +81,7 @@ def timing_rows(show, rows):
                      f"median {cost['median']:.3f}, max {cost['max']:.3f} ms; in CPU time median {cpu['median']:.3f}, "
                      f"p99 {cpu['p99']:.3f}, max {cpu['max']:.3f} ms; pixels changed per tick median "
                      f"{fmt(area['median'], 0)} px, p99 {fmt(area['p99'], 0)} px, max {fmt(area['max'], 0)} px "
-                     f"(window {WINDOW_AREA_PX} px)",
+                     f"(window {window_px} px)",
                      f"p99 < {TICK_COST_P99_MS} ms", verdict(cost["p99"] < TICK_COST_P99_MS)])
     nominal, measured = show["nominal_total_ms"], show["measured_total_ms"]
     error = 100.0 * (measured - nominal) / nominal if nominal else 0.0
@@ -180,6 +179,7 @@ def markdown(rows):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("raw")
+    parser.add_argument("--facts", required=True)
     parser.add_argument("--json", required=True)
     parser.add_argument("--markdown", required=True)
     parser.add_argument("--quick", action="store_true")
@@ -188,7 +188,8 @@ def main():
     raw = {}
     rows = []
     raw["show"] = load(os.path.join(args.raw, "show.json"))
-    timing_rows(raw["show"], rows)
+    client = load(args.facts)["client"]
+    timing_rows(raw["show"], client["width"] * client["height"], rows)
     raw["startup_quorvel"] = load_lines(os.path.join(args.raw, "startup-quorvel.jsonl"))
     raw["startup_floor"] = load_lines(os.path.join(args.raw, "startup-floor.jsonl"))
     startup_rows(raw["startup_quorvel"], raw["startup_floor"], rows)

@@ -29,7 +29,8 @@ bash tools/install-deps.sh test >&2
 # Quiet when all is well; the whole output when the build fails.
 build_log=$(mktemp)
 if ! { cmake -S . -B "$build" -G Ninja -DQUORVEL_BENCH=ON &&
-       ninja -C "$build" quorvel quorvel_floor quorvel_bench_show quorvel_xprobe quorvel_bench_startup_steps quorvel_bench_stalls; } >"$build_log" 2>&1; then
+       ninja -C "$build" quorvel show_facts_json quorvel_floor quorvel_bench_show quorvel_xprobe \
+         quorvel_bench_startup_steps quorvel_bench_stalls; } >"$build_log" 2>&1; then
   cat "$build_log" >&2
   echo "bench: the build failed" >&2
   rm -f "$build_log"
@@ -113,7 +114,7 @@ if ((!quick)); then
   "$probe" show "$program" >"$raw/show-external.json" 2>>"$log"
 fi
 
-report_args=("$raw" --json "$results/latest.json" --markdown "$results/latest.md")
+report_args=("$raw" --facts "$build/tools/facts/facts.json" --json "$results/latest.json" --markdown "$results/latest.md")
 ((quick)) && report_args+=(--quick)
 python3 bench/report.py "${report_args[@]}"
 

@@ -5,7 +5,7 @@
 #   bash bench/web.sh --quick   a short run that only shows it still works
 #
 # Builds build-web/site (tools/build-web.sh) and, for the window's facts,
-# web_facts in build/; serves the site from 127.0.0.1 and prints one table:
+# build/tools/facts/facts.json; serves the site from 127.0.0.1 and prints one table:
 # the site's size, raw and gzipped, the time from loading the page to its
 # first frame, and the cost of a tick's wake-up in each stage. Writes it to
 # bench/results/web-latest.md and .json; a full run also writes
@@ -26,13 +26,13 @@ mkdir -p "$results"
 
 bash tools/install-deps.sh test >&2
 bash tools/build-web.sh >&2
-if ! { cmake -S . -B build -G Ninja -DQUORVEL_TESTS=ON && cmake --build build --target web_facts_file; } > "$results/web-build.log" 2>&1; then
+if ! { cmake -S . -B build -G Ninja -DQUORVEL_BENCH=ON && cmake --build build --target show_facts_json; } > "$results/web-build.log" 2>&1; then
   cat "$results/web-build.log" >&2
   echo "bench: the build failed" >&2
   exit 1
 fi
 
-WEB_SITE=build-web/site WEB_FACTS=build/tests/web/facts.json node bench/web/bench.mjs "${quick[@]}" "$results/web-latest"
+WEB_SITE=build-web/site WEB_FACTS=build/tools/facts/facts.json node bench/web/bench.mjs "${quick[@]}" "$results/web-latest"
 if [[ ${#quick[@]} -eq 0 ]]; then
   cp "$results/web-latest.md" bench/RESULTS-web.md
 fi

@@ -4,8 +4,9 @@
 #   bash bench/wine.sh           the whole run, about four minutes
 #   bash bench/wine.sh --quick   a short run that only shows it still works
 #
-# Builds build-win/ (tools/build-windows.sh) and, for watching from outside,
-# quorvel_xprobe in build/; runs everything on a private Xvfb display in a
+# Builds build-win/ (tools/build-windows.sh) and, in build/, the show's
+# facts for the report (tools/facts) and, for watching from outside,
+# quorvel_xprobe; runs everything on a private Xvfb display in a
 # Wine prefix of its own, made in a temporary folder, with one wineserver
 # kept up for every run. Prints one table and writes it to
 # bench/results/wine-latest.md and .json; a full run also writes
@@ -23,12 +24,19 @@ esac
 cd "$(dirname "$0")/.."
 results=bench/results
 raw=$results/wine-raw
+mkdir -p "$results"
 
 bash tools/install-deps.sh test >&2
 bash tools/build-windows.sh -DQUORVEL_BENCH=ON >&2
+facts=build/tools/facts/facts.json
+if ! { cmake -S . -B build -G Ninja -DQUORVEL_BENCH=ON && cmake --build build --target show_facts_json; } \
+     >"$results/wine-build.log" 2>&1; then
+  cat "$results/wine-build.log" >&2
+  echo "bench: the show's facts could not be built" >&2
+  exit 1
+fi
 probe=build/bench/quorvel_xprobe
-if ! { cmake -S . -B build -G Ninja -DQUORVEL_BENCH=ON && cmake --build build --target quorvel_xprobe; } \
-     >/dev/null 2>&1; then
+if ! cmake --build build --target quorvel_xprobe >/dev/null 2>&1; then
   echo "bench: quorvel_xprobe could not be built; start-up and memory are left out" >&2
   probe=
 fi
@@ -86,7 +94,7 @@ if [[ -n $probe ]]; then
 fi
 stat -c %s "$program" >"$raw/exe-bytes.txt"
 
-python3 bench/wine_report.py "$raw" --markdown "$results/wine-latest.md" --json "$results/wine-latest.json"
+python3 bench/wine_report.py "$raw" --facts "$facts" --markdown "$results/wine-latest.md" --json "$results/wine-latest.json"
 if ((!quick)); then
   {
     echo "# Benchmark results: the Windows program under Wine"

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """The table of bench/wine.sh: the Windows program under Wine.
 
-    python3 bench/wine_report.py RAW_FOLDER --markdown FILE --json FILE
+    python3 bench/wine_report.py RAW_FOLDER --facts FACTS --markdown FILE --json FILE
 
 Reads what wine.sh left in RAW_FOLDER: show.txt from quorvel_bench_show.exe
 ("click 0", then "tick TIMER NANOSECONDS" from the click), the xprobe lines
-and the executable's size, and judges each against its target.
+and the executable's size, and judges each against its target. The timed
+stages, their ticks and intervals, come from the show's facts
+(build/tools/facts/facts.json): the ticks are counted into the stages in
+the order they came, as the stages follow one another.
 """
 import argparse
 import json
@@ -14,10 +17,6 @@ import platform
 import statistics
 from datetime import datetime, timezone
 
-# The timed stages in order: their timer, ticks and interval.
-STAGES = [("scan", "tmrSpace", 22, 750), ("installation", "Timer1", 101, 200),
-          ("binary stream", "binTimer", 200, 50), ("deletion", "Timer2", 101, 200)]
-SHOW_MS = sum(t * i for _, _, t, i in STAGES)
 MAX_EXE_BYTES = 1024 * 1024
 
 
@@ -33,10 +32,15 @@ def verdict(ok):
     return "PASS" if ok else "MISS"
 
 
-def stage_rows(ticks):
-    rows, previous_end, nominal_end = [], 0.0, 0
-    for name, timer, count, interval in STAGES:
-        times = [ms for t, ms in ticks if t == timer]
+def stage_rows(stages, ticks):
+    """The rows of each stage the ticks reached, and of the whole show once
+    every stage is complete. `ticks` are the times of the ticks in order, in
+    milliseconds from the click."""
+    rows, previous_end, nominal_end, first = [], 0.0, 0, 0
+    for stage in stages:
+        name, count, interval = stage["name"], stage["ticks"], stage["intervalMs"]
+        times = ticks[first:first + count]
+        first += count
         if not times:
             break
         finished = len(times) == count
@@ -53,10 +57,11 @@ def stage_rows(ticks):
         previous_end = times[-1]
         if not finished:
             return rows
-    if len(ticks) == sum(c for _, _, c, _ in STAGES):
-        error = (previous_end - SHOW_MS) / SHOW_MS * 100
-        rows.append(['whole show: "Börja" to the last tick', f"{SHOW_MS:,.1f} ms", f"{previous_end:,.1f} ms",
-                     f"{error:+.4f} %", f"{previous_end - SHOW_MS:+.2f} ms off", "±0.05 %",
+    show_ms = stages[-1]["end"]
+    if len(ticks) == sum(s["ticks"] for s in stages):
+        error = (previous_end - show_ms) / show_ms * 100
+        rows.append(['whole show: "Börja" to the last tick', f"{show_ms:,.1f} ms", f"{previous_end:,.1f} ms",
+                     f"{error:+.4f} %", f"{previous_end - show_ms:+.2f} ms off", "±0.05 %",
                      verdict(abs(error) <= 0.05)])
     return rows
 
@@ -78,18 +83,20 @@ def lower_quartile(values):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("raw")
+    parser.add_argument("raw", help="the folder bench/wine.sh left the raw results in")
+    parser.add_argument("--facts", required=True, help="the show's facts (build/tools/facts/facts.json)")
     parser.add_argument("--markdown", required=True)
     parser.add_argument("--json", required=True)
     a = parser.parse_args()
     raw = lambda name: os.path.join(a.raw, name)
 
+    facts = json.load(open(a.facts))
     ticks = []
     for line in lines(raw("show.txt")):
         parts = line.split()
         if len(parts) == 3 and parts[0] == "tick":
             ticks.append((parts[1], int(parts[2]) / 1e6))
-    rows = stage_rows(ticks)
+    rows = stage_rows(facts["stages"], [ms for _, ms in ticks])
 
     program, floor = json_lines(raw("startup-quorvel.jsonl")), json_lines(raw("startup-floor.jsonl"))
     if program and floor:
@@ -107,8 +114,7 @@ def main():
         rows.append(ratio_row(f"peak memory (max RSS) {over}", idle_floor[0]["maxrss_kb"] / 1024,
                               whole[0]["maxrss_kb"] / 1024, "MiB", "the wine process; floor kept open 3 s"))
     if os.path.exists(raw("show-external.json")):
-        beeps = (("first_beep_ms", sum(c * i for _, _, c, i in STAGES[:2])), ("second_beep_ms", SHOW_MS))
-        for n, (key, want) in enumerate(beeps, 1):
+        for n, (key, want) in enumerate(zip(("first_beep_ms", "second_beep_ms"), facts["beeps"]), 1):
             at = whole[0][key]
             error = (at - want) / want * 100
             rows.append([f"beep {n} heard outside (XKB bell) at", f"{want:,.1f} ms", f"{at:,.1f} ms",

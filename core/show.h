@@ -23,9 +23,10 @@
 //     close control, and says when a press on the title bar should move
 //     the window), else ui::Decoration::WindowSystem.
 //  3. One report() for every Update the runner returns: each damage
-//     rectangle through ui::scale::Screen::refresh(), invalidating exactly
-//     the device pixels it returns, then pacer.follow(). The window shows
-//     runner.surface() through the same Screen at the desktop's scale.
+//     rectangle through ui::scale::DevicePicture::refresh(), invalidating
+//     exactly the device pixels it returns, then pacer.follow(). The window
+//     shows runner.surface() through the same DevicePicture at the
+//     desktop's scale.
 //  4. Input as the runner's: pointer positions in the surface's pixels,
 //     with the pointer captured so that a release outside still arrives;
 //     Tab, Shift+Tab, the arrows and Space, auto-repeat skipped; the

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows program on Debian with the mingw-w64 cross compiler,
 # installing what is missing, and leaves it in build-win/quorvel.exe: one
-# file, with nothing to install beside it. build-win/render_screens.exe,
+# file, with nothing to install beside it. build-win/render_stills.exe,
 # which the tests run under Wine, comes with it, and the archive to hand
 # out, build-win/quorvel-VERSION-windows-x86_64.zip (the program, a short
 # read-me and the licence notices).

@@ -13,7 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh test
-# The Windows program, which the Wine cases run.
+# The Windows program, which the Wine cases run, with the Windows programs
+# they run beside it (tests/win32) and the benchmark's floor.
 bash tools/build-windows.sh -DQUORVEL_WERROR=ON -DQUORVEL_TESTS=ON -DQUORVEL_BENCH=ON
 # The web site, which the browser cases play.
 bash tools/build-web.sh -DQUORVEL_WERROR=ON

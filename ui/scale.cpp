@@ -130,7 +130,7 @@ void present(const Surface& model, Ratio r, Surface& device, const PixelRect& wa
     }
 }
 
-void Screen::show(const Surface& model, Ratio ratio)
+void DevicePicture::show(const Surface& model, Ratio ratio)
 {
     if (ratio == ratio_ && (ratio == Ratio{} || !device_.empty()))
         return;
@@ -143,7 +143,7 @@ void Screen::show(const Surface& model, Ratio ratio)
     present(model, ratio, device_, device_.rect());
 }
 
-PixelRect Screen::refresh(const Surface& model, const PixelRect& changed)
+PixelRect DevicePicture::refresh(const Surface& model, const PixelRect& changed)
 {
     if (device_.empty())
         return {};

@@ -49,9 +49,10 @@ double toModel(double device, Ratio ratio);
 // Recomputes `area` of `device` from `model`.
 void present(const Surface& model, Ratio ratio, Surface& device, const PixelRect& area);
 
-// What a binding puts on a screen for a model surface: the model itself at
-// 100 %, otherwise the model enlarged, kept up to date as the model changes.
-class Screen {
+// The window's picture in device pixels, as a binding puts it on the
+// screen: the model surface itself at 100 %, otherwise the model enlarged,
+// kept up to date as the model changes.
+class DevicePicture {
 public:
     // The scale to show at. At a new one the whole model is enlarged anew.
     void show(const Surface& model, Ratio ratio);

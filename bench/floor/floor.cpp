@@ -2,7 +2,10 @@
 // a Qt Gui program does to show one window of the show's size and fill it
 // once through a backing store, with no session bus to reach and, on
 // Wayland, no decoration of Qt's (which would load OpenGL), as the program
-// is set up and built.
+// is set up and built. Of the show it takes the window's size alone, from
+// the layout, at compile time: it links nothing of the show.
+
+#include "core/frmSynlig.h"
 
 #include <QBackingStore>
 #include <QExposeEvent>
@@ -42,7 +45,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     Floor window;
     window.setTitle(QStringLiteral("Floor"));
-    window.resize(444, 263);
+    constexpr ui::PixelRect client = ui::toPixels(frmSynlig::clientBounds);
+    window.resize(client.width(), client.height());
     window.show();
     return QGuiApplication::exec();
 }

@@ -35,11 +35,14 @@ double slope(const std::vector<double>& x, const std::vector<double>& y)
 
 } // namespace
 
-std::optional<int> stageOfTimer(std::string_view timer)
+std::optional<int> stageOfTick(int n)
 {
-    for (int i = 0; i < static_cast<int>(std::size(plannedStages)); ++i) {
-        if (plannedStages[i].timer == timer)
-            return i;
+    if (n < 1)
+        return std::nullopt;
+    for (int s = 0; s < static_cast<int>(plannedStages.size()); ++s) {
+        if (n <= plannedStages[s].ticks)
+            return s;
+        n -= plannedStages[s].ticks;
     }
     return std::nullopt;
 }

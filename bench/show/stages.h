@@ -3,6 +3,7 @@
 #include "core/frmSynlig.h"
 #include "screens/timeline.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -21,27 +22,27 @@ using Nanos = std::chrono::nanoseconds;
 
 struct StagePlan {
     std::string_view name;
-    std::string_view timer; // the model timer whose ticks make up the stage
-    int ticks;
-    std::chrono::milliseconds interval;
+    int ticks = 0;
+    std::chrono::milliseconds interval{0};
 
     Nanos duration() const { return interval * ticks; }
 };
 
 // Scan, installation, binary stream and deletion, as the show's timeline has them.
-inline constexpr StagePlan plannedStages[] = {
-    {screens::timeline::scan.name, "tmrSpace", screens::timeline::scan.ticks(),
-     std::chrono::milliseconds(screens::timeline::scan.intervalMs)},
-    {screens::timeline::installation.name, "Timer1", screens::timeline::installation.ticks(),
-     std::chrono::milliseconds(screens::timeline::installation.intervalMs)},
-    {screens::timeline::binary.name, "binTimer", screens::timeline::binary.ticks(),
-     std::chrono::milliseconds(screens::timeline::binary.intervalMs)},
-    {screens::timeline::deletion.name, "Timer2", screens::timeline::deletion.ticks(),
-     std::chrono::milliseconds(screens::timeline::deletion.intervalMs)},
-};
+inline constexpr auto plannedStages = [] {
+    std::array<StagePlan, screens::timeline::stages.size()> plans;
+    for (std::size_t s = 0; s < plans.size(); ++s) {
+        const screens::Stage& stage = screens::timeline::stages[s];
+        plans[s] = {stage.name, stage.ticks(), std::chrono::milliseconds(stage.intervalMs)};
+    }
+    return plans;
+}();
 
-// The stage a timer's ticks belong to, if any.
-std::optional<int> stageOfTimer(std::string_view timer);
+// The stage the show's nth tick after the click on "Börja" belongs to,
+// counting from 1: the stages follow one another, each with its own number
+// of ticks, so the count alone tells. None before the first tick or after
+// the last.
+std::optional<int> stageOfTick(int n);
 
 // How many ticks the show has had, read off the window's variables: each
 // step of a stage is a tick, and so is each hand-over.

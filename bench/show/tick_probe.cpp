@@ -43,22 +43,12 @@ void TickProbe::start()
     start_ = Clock::now();
 }
 
-std::optional<int> TickProbe::runningStage() const
-{
-    for (const ui::Timer* t : form_.timers()) {
-        if (t->enabled())
-            return stageOfTimer(t->name());
-    }
-    return std::nullopt;
-}
-
 bool TickProbe::eventFilter(QObject* watched, QEvent* event)
 {
     if (!started_)
         return false;
     // The window's wake-up: its only QTimer.
     if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched)) {
-        const std::optional<int> stage = runningStage();
         const int ticksBefore = ticksDelivered(form_);
         const ui::Surface before = runner_.surface();
         const auto entered = Clock::now();
@@ -67,21 +57,21 @@ bool TickProbe::eventFilter(QObject* watched, QEvent* event)
         const Nanos cpuUsed = threadCpu() - cpuEntered;
         const auto left = Clock::now();
         const int ticksAfter = ticksDelivered(form_);
-        if (stage && ticksAfter > ticksBefore) {
+        if (ticksAfter > ticksBefore) {
             TickSample sample;
-            sample.stage = *stage;
             sample.at = entered - start_;
             sample.handler = left - entered;
             sample.cpu = cpuUsed;
             sample.area = changed(before, runner_.surface());
-            ticks_.push_back(sample);
             // Ticks made up after a stall came at the same moment, and cost
-            // nothing beyond the first's.
-            for (int t = ticksBefore + 1; t < ticksAfter; ++t) {
-                TickSample madeUp = sample;
-                madeUp.handler = madeUp.cpu = Nanos(0);
-                madeUp.area = 0;
-                ticks_.push_back(madeUp);
+            // nothing beyond the first's; each belongs to its own stage.
+            for (int t = ticksBefore + 1; t <= ticksAfter; ++t) {
+                if (const std::optional<int> stage = stageOfTick(t)) {
+                    sample.stage = *stage;
+                    ticks_.push_back(sample);
+                }
+                sample.handler = sample.cpu = Nanos(0);
+                sample.area = 0;
             }
             if (afterTick)
                 afterTick();

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace ui {
@@ -21,9 +20,9 @@ namespace bench {
 // wakes for each tick through its one precise Qt timer: the probe delivers
 // that timer event itself, timing the tick's handler, the model's paint of
 // what it changed and the window's repaint and flush to the screen (the
-// window presents at once), notes which stage the tick belonged to (the
-// timer enabled when it came), and counts the pixels of the window the
-// tick changed.
+// window presents at once), notes which stage the tick belonged to (from
+// how many ticks the show has had), and counts the pixels of the window
+// the tick changed.
 class TickProbe final : public QObject {
 public:
     using Clock = std::chrono::steady_clock;
@@ -42,8 +41,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::optional<int> runningStage() const;
-
     const frmSynlig& form_;
     const ui::Runner& runner_;
     std::vector<TickSample> ticks_;

@@ -47,18 +47,36 @@ class StagesTest : public QObject {
 
 private slots:
     // The tick count read off the window's variables goes up by exactly one
-    // at every tick of the whole show, hand-overs included.
-    void ticksDeliveredCountsEveryTick()
+    // at every tick of the whole show, hand-overs included, and the stage
+    // the count names is the one whose timer gave the tick: a new stage
+    // begins exactly where the model's timer changes, and its timer keeps
+    // the stage's interval.
+    void everyTickIsCountedAndPutInItsStage()
     {
         core::Headless h;
         h.click(h.show.form.Command1(2));
         int ticks = 0;
+        const ui::Timer* previous = nullptr;
         while (const auto due = h.show.runner.nextDue()) {
+            const ui::Timer* ticking = nullptr;
+            for (const ui::Timer* t : h.show.form.timers()) {
+                if (t->enabled())
+                    ticking = t;
+            }
+            QVERIFY(ticking);
             h.show.runner.advanceTo(*due);
             ++ticks;
             QCOMPARE(bench::ticksDelivered(h.show.form), ticks);
+            const std::optional<int> stage = bench::stageOfTick(ticks);
+            QVERIFY2(stage, qPrintable(QStringLiteral("tick %1").arg(ticks)));
+            QCOMPARE(ticking->interval(), bench::plannedStages[*stage].interval.count());
+            if (previous)
+                QCOMPARE(ticking != previous, stage != bench::stageOfTick(ticks - 1));
+            previous = ticking;
         }
         QCOMPARE(ticks, 22 + 101 + 200 + 101);
+        QCOMPARE(bench::stageOfTick(0), std::nullopt);
+        QCOMPARE(bench::stageOfTick(ticks + 1), std::nullopt);
     }
 
     void spreadInterpolatesBetweenRanks_data()
@@ -157,10 +175,9 @@ private slots:
         QCOMPARE(show.stages[1].errorPercent, 0.0);
     }
 
-    void ticksOfOtherTimersAreIgnored()
+    // Ticks outside every stage are left out of the stages' figures.
+    void ticksOfNoStageAreIgnored()
     {
-        QCOMPARE(bench::stageOfTimer("binTimer"), std::optional<int>(2));
-        QCOMPARE(bench::stageOfTimer("tmrBlink"), std::nullopt);
         auto ticks = run([](Nanos) { return Nanos{0}; }, 1);
         ticks.insert(ticks.begin() + 3, {.stage = -1, .at = milliseconds(2'300)});
         const auto show = bench::analyse(ticks);

@@ -1,7 +1,10 @@
 // The least Win32 program with one window, built as quorvel.exe is: a
-// fixed 444 x 263 client area, centred, filled by the system, closed by its
-// close control. The floor the benchmark holds the program's start-up and
-// memory against.
+// fixed client area of the show's size, centred, filled by the system,
+// closed by its close control. The floor the benchmark holds the program's
+// start-up and memory against. Of the show it takes the window's size
+// alone, from the layout, at compile time: it links nothing of the show.
+
+#include "core/frmSynlig.h"
 
 #include <windows.h>
 
@@ -28,7 +31,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     type.lpszClassName = L"QuorvelFloor";
     RegisterClassExW(&type);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-    RECT r{0, 0, 444, 263};
+    constexpr ui::PixelRect client = ui::toPixels(frmSynlig::clientBounds);
+    RECT r{0, 0, client.width(), client.height()};
     AdjustWindowRectEx(&r, style, FALSE, 0);
     const int w = r.right - r.left, h = r.bottom - r.top;
     HWND window = CreateWindowExW(0, type.lpszClassName, L"Floor", style, (GetSystemMetrics(SM_CXSCREEN) - w) / 2,

@@ -13,6 +13,7 @@
 
 #include "core/show.h"
 #include "platform/win32/window.h"
+#include "platform/win32/window_class.h"
 
 #include <windows.h>
 
@@ -32,7 +33,7 @@ long long counterNs()
 
 HWND showWindow()
 {
-    return FindWindowW(L"Quorvel", nullptr);
+    return FindWindowW(platform::win32::windowClass, nullptr);
 }
 
 // The middle of "Börja", in client pixels at 100 %, from the window's layout.

@@ -160,7 +160,7 @@ void Window::report(const Update& update)
     if (!runner_ || runner_->ended())
         return;
     for (const PixelRect& r : update.damage) {
-        const PixelRect enlarged = screen_.refresh(runner_->surface(), r);
+        const PixelRect enlarged = devicePicture_.refresh(runner_->surface(), r);
         unpresented_ += isEmpty(enlarged) ? QRect(r.x0, r.y0, r.width(), r.height()) : logical(enlarged);
     }
     present();
@@ -175,7 +175,7 @@ void Window::report(const Update& update)
 
 QRect Window::logical(const PixelRect& device) const
 {
-    const scale::Ratio r = screen_.ratio();
+    const scale::Ratio r = devicePicture_.ratio();
     const int x0 = static_cast<int>(std::floor(scale::toModel(device.x0, r)));
     const int y0 = static_cast<int>(std::floor(scale::toModel(device.y0, r)));
     const int x1 = static_cast<int>(std::ceil(scale::toModel(device.x1, r)));
@@ -202,8 +202,8 @@ void Window::present()
     const scale::Ratio ratio = scale::fromFactor(dpr);
     // A new scale (the first frame, or a move to another screen) enlarges
     // the whole surface anew.
-    if (ratio != screen_.ratio() || store_.size() != size()) {
-        screen_.show(runner_->surface(), ratio);
+    if (ratio != devicePicture_.ratio() || store_.size() != size()) {
+        devicePicture_.show(runner_->surface(), ratio);
         store_.resize(size());
         unpresented_ = QRect(QPoint(), size());
     }
@@ -218,7 +218,7 @@ void Window::present()
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         if (ratio != scale::Ratio{})
             painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-        painter.drawImage(QPoint(0, 0), imageOf(screen_.pixels(runner_->surface())));
+        painter.drawImage(QPoint(0, 0), imageOf(devicePicture_.pixels(runner_->surface())));
     }
     store_.endPaint();
     store_.flush(area);

@@ -89,7 +89,7 @@ private:
     QBackingStore store_;
     // The surface as the screen gets it, enlarged where it has more than one
     // device pixel to a model pixel.
-    scale::Screen screen_;
+    scale::DevicePicture devicePicture_;
     // What has changed and is not yet on the screen (the window is not
     // shown yet), in logical pixels.
     QRegion unpresented_;

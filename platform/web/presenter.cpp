@@ -8,11 +8,11 @@ using namespace ui;
 
 void Presenter::show(const Surface& model, scale::Ratio ratio)
 {
-    if (shown_ && ratio == screen_.ratio())
+    if (shown_ && ratio == devicePicture_.ratio())
         return;
     shown_ = true;
-    screen_.show(model, ratio);
-    const Surface& device = screen_.pixels(model);
+    devicePicture_.show(model, ratio);
+    const Surface& device = devicePicture_.pixels(model);
     width_ = device.width();
     rgba_.assign(static_cast<std::size_t>(device.width()) * device.height(), 0);
     quorvel_resize(reinterpret_cast<const std::uint8_t*>(rgba_.data()), device.width(), device.height());
@@ -21,9 +21,9 @@ void Presenter::show(const Surface& model, scale::Ratio ratio)
 
 void Presenter::refresh(const Surface& model, const PixelRect& changed)
 {
-    const PixelRect enlarged = screen_.refresh(model, changed);
+    const PixelRect enlarged = devicePicture_.refresh(model, changed);
     // Empty at 100 %, where the model's pixels are the device's.
-    put(screen_.pixels(model), isEmpty(enlarged) ? changed : enlarged);
+    put(devicePicture_.pixels(model), isEmpty(enlarged) ? changed : enlarged);
 }
 
 void Presenter::put(const Surface& device, const PixelRect& wanted)

@@ -27,12 +27,12 @@ public:
     // The model changed in `changed`.
     void refresh(const Surface& model, const PixelRect& changed);
 
-    scale::Ratio ratio() const { return screen_.ratio(); }
+    scale::Ratio ratio() const { return devicePicture_.ratio(); }
 
 private:
     void put(const Surface& device, const PixelRect& area);
 
-    scale::Screen screen_;
+    scale::DevicePicture devicePicture_;
     bool shown_ = false;
     int width_ = 0;
     std::vector<std::uint32_t> rgba_;

@@ -70,8 +70,8 @@ LONG childIdOf(const Runner& runner, const Button* button)
 // by the object itself, so no child has an object of its own.
 class ClientAccessible final : public IAccessible {
 public:
-    ClientAccessible(HWND window, const Runner& runner, const scale::Screen& screen, const Com& com)
-        : window_(window), runner_(&runner), screen_(screen), com_(com)
+    ClientAccessible(HWND window, const Runner& runner, const scale::DevicePicture& picture, const Com& com)
+        : window_(window), runner_(&runner), devicePicture_(picture), com_(com)
     {
     }
 
@@ -274,7 +274,7 @@ public:
         RECT r{};
         if (b) {
             const PixelRect on = onWindow(*b);
-            const scale::Ratio ratio = screen_.ratio();
+            const scale::Ratio ratio = devicePicture_.ratio();
             r = {scale::deviceLength(on.x0, ratio), scale::deviceLength(on.y0, ratio),
                  scale::deviceLength(on.x1, ratio), scale::deviceLength(on.y1, ratio)};
         } else {
@@ -326,7 +326,7 @@ public:
         GetClientRect(window_, &client);
         if (!PtInRect(&client, p))
             return S_FALSE;
-        const scale::Ratio ratio = screen_.ratio();
+        const scale::Ratio ratio = devicePicture_.ratio();
         const auto mx = static_cast<int>(scale::toModel(p.x, ratio)), my = static_cast<int>(scale::toModel(p.y, ratio));
         const Button* under = nullptr;
         for (const Button* b : children(*runner_)) {
@@ -392,7 +392,7 @@ private:
 
     HWND window_;
     const Runner* runner_;
-    const scale::Screen& screen_;
+    const scale::DevicePicture& devicePicture_;
     Com com_;
     ULONG references_ = 1;
 };
@@ -412,7 +412,7 @@ LRESULT Accessibility::answer(HWND window, WPARAM w, LPARAM l)
         // from other processes come through its message loop.
         if (!com.complete() || FAILED(com.initialize(nullptr, COINIT_APARTMENTTHREADED)))
             return DefWindowProcW(window, WM_GETOBJECT, w, l);
-        object_ = new ClientAccessible(window, runner_, screen_, com);
+        object_ = new ClientAccessible(window, runner_, devicePicture_, com);
     }
     return object_->offer(w);
 }

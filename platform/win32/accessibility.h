@@ -38,7 +38,7 @@ class ClientAccessible;
 
 class Accessibility {
 public:
-    Accessibility(const Runner& runner, const scale::Screen& screen) : runner_(runner), screen_(screen) {}
+    Accessibility(const Runner& runner, const scale::DevicePicture& picture) : runner_(runner), devicePicture_(picture) {}
     ~Accessibility();
     Accessibility(const Accessibility&) = delete;
     Accessibility& operator=(const Accessibility&) = delete;
@@ -65,7 +65,7 @@ private:
     Seen look(HWND window) const;
 
     const Runner& runner_;
-    const scale::Screen& screen_;
+    const scale::DevicePicture& devicePicture_;
     ClientAccessible* object_ = nullptr;
     Seen seen_;
 };

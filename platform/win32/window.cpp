@@ -1,6 +1,7 @@
 #include "platform/win32/window.h"
 
 #include "platform/win32/wide.h"
+#include "platform/win32/window_class.h"
 #include "ui/placement.h"
 
 #include <windowsx.h>
@@ -11,7 +12,6 @@ using namespace ui;
 
 namespace {
 
-constexpr wchar_t className[] = L"Quorvel";
 // A fixed single border with a title bar and the close control alone: no
 // sizing border, no minimise or maximise box.
 constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
@@ -91,10 +91,10 @@ int Window::run(Runner& runner)
     type.lpfnWndProc = procedure;
     type.hInstance = instance_;
     type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-    type.lpszClassName = className;
+    type.lpszClassName = windowClass;
     if (!RegisterClassExW(&type))
         return 1;
-    accessibility_.emplace(runner, screen_);
+    accessibility_.emplace(runner, devicePicture_);
     const Update first = runner.start(alarm_.now());
     // Made where it will show and as large, so that neither the screen nor
     // the window manager ever has it at another size: in the middle of the
@@ -103,7 +103,7 @@ int Window::run(Runner& runner)
     const HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     const UINT dpi = GetDpiForSystem();
     const RECT frame = centredOn(dpi, workAreaOf(primary));
-    if (!CreateWindowExW(exStyle, className, title_.c_str(), style, frame.left, frame.top, frame.right - frame.left,
+    if (!CreateWindowExW(exStyle, windowClass, title_.c_str(), style, frame.left, frame.top, frame.right - frame.left,
                          frame.bottom - frame.top, nullptr, nullptr, instance_, this))
         return 1;
     // The system may have put it on another screen, of another scale.
@@ -163,7 +163,7 @@ void Window::report(const Update& update)
         return;
     const Surface& model = runner_->surface();
     for (const PixelRect& r : update.damage) {
-        const PixelRect enlarged = screen_.refresh(model, r);
+        const PixelRect enlarged = devicePicture_.refresh(model, r);
         const PixelRect area = isEmpty(enlarged) ? r : enlarged;
         const RECT rect{area.x0, area.y0, area.x1, area.y1};
         InvalidateRect(window_, &rect, FALSE);
@@ -176,7 +176,7 @@ void Window::paint()
 {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(window_, &ps);
-    const Surface& shown = screen_.pixels(runner_->surface());
+    const Surface& shown = devicePicture_.pixels(runner_->surface());
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = shown.width();
@@ -219,8 +219,8 @@ SIZE Window::outerSize(UINT dpi, scale::Ratio ratio) const
 // be grabbed.
 RECT Window::centredOn(UINT dpi, const RECT& work)
 {
-    screen_.show(runner_->surface(), scaleFor(dpi, work));
-    const SIZE size = outerSize(dpi, screen_.ratio());
+    devicePicture_.show(runner_->surface(), scaleFor(dpi, work));
+    const SIZE size = outerSize(dpi, devicePicture_.ratio());
     const Position at = placeFrame({work.left, work.top, work.right, work.bottom}, size.cx, size.cy);
     return {at.x, at.y, at.x + size.cx, at.y + size.cy};
 }
@@ -241,8 +241,8 @@ void Window::centre()
 void Window::rescale(UINT dpi, const RECT& suggested)
 {
     const RECT work = workAreaOf(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
-    screen_.show(runner_->surface(), scaleFor(dpi, work));
-    const SIZE size = outerSize(dpi, screen_.ratio());
+    devicePicture_.show(runner_->surface(), scaleFor(dpi, work));
+    const SIZE size = outerSize(dpi, devicePicture_.ratio());
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     fitClient();
     InvalidateRect(window_, nullptr, FALSE);
@@ -258,7 +258,7 @@ void Window::fitClient()
     RECT client, outer;
     GetClientRect(window_, &client);
     GetWindowRect(window_, &outer);
-    const Surface& shown = screen_.pixels(runner_->surface());
+    const Surface& shown = devicePicture_.pixels(runner_->surface());
     const int dx = shown.width() - client.right, dy = shown.height() - client.bottom;
     if (dx != 0 || dy != 0)
         SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy,
@@ -267,7 +267,7 @@ void Window::fitClient()
 
 Point Window::toModel(LPARAM position) const
 {
-    const scale::Ratio ratio = screen_.ratio();
+    const scale::Ratio ratio = devicePicture_.ratio();
     return {scale::toModel(GET_X_LPARAM(position), ratio), scale::toModel(GET_Y_LPARAM(position), ratio)};
 }
 

@@ -18,7 +18,7 @@
 // happens is the runner's.
 //
 // The window is per-monitor DPI aware: its client area is the model's
-// 444 x 263 pixels at the scale of the screen it is on, or at the largest
+// client area at the scale of the screen it is on, or at the largest
 // whole scale below it where the window would not fit the screen's work
 // area; every model pixel a block of device pixels at a whole scale, the
 // sharp method in between (150 %: the size every other window on that
@@ -70,7 +70,7 @@ private:
     std::optional<Pacer> pacer_;
     // The surface as the screen gets it, enlarged where it has more than one
     // device pixel to a model pixel.
-    scale::Screen screen_;
+    scale::DevicePicture devicePicture_;
     std::optional<Accessibility> accessibility_;
 };
 

@@ -188,14 +188,15 @@ case_destroyed_by_another_client()
 # not, and the window is the desktop's size.
 case_scale_settings()
 {
+    local client="${CLIENT_SIZE[0]}x${CLIENT_SIZE[1]}"
     local -a rows=(
-        "QT_SCALE_FACTOR=2|888x526"
-        "QT_SCALE_FACTOR=0|444x263"
-        "QT_SCALE_FACTOR=-1|444x263"
-        "QT_SCALE_FACTOR=100|444x263"
-        "QT_SCALE_FACTOR=1000|444x263"
-        "QT_FONT_DPI=1000|444x263"
-        "QT_SCREEN_SCALE_FACTORS=0|444x263"
+        "QT_SCALE_FACTOR=2|$((CLIENT_SIZE[0] * 2))x$((CLIENT_SIZE[1] * 2))"
+        "QT_SCALE_FACTOR=0|$client"
+        "QT_SCALE_FACTOR=-1|$client"
+        "QT_SCALE_FACTOR=100|$client"
+        "QT_SCALE_FACTOR=1000|$client"
+        "QT_FONT_DPI=1000|$client"
+        "QT_SCREEN_SCALE_FACTORS=0|$client"
     )
     local row setting size geometry
     for row in "${rows[@]}"; do
@@ -411,16 +412,15 @@ found_on_desktop()
 case_wayland()
 {
     require_tools weston weston-screenshooter weston-simple-shm
-    [[ -x ${RENDER_SCREENS:-} ]] || fail "RENDER_SCREENS must name the built render_screens"
+    [[ -x ${RENDER_STILLS:-} ]] || fail "RENDER_STILLS must name the built render_stills"
     mkdir -p "$WORK/reference"
-    QT_QPA_PLATFORM=offscreen "$RENDER_SCREENS" "$WORK/reference" >/dev/null ||
+    QT_QPA_PLATFORM=offscreen "$RENDER_STILLS" "$WORK/reference" >/dev/null ||
         fail "could not render the reference frames"
     local active=$WORK/reference/framed.png inactive=$WORK/reference/framed-inactive.png
 
-    mkdir -p -m 700 "$WORK/wayland"
-    spawn weston "$E2E_LIFETIME" env XDG_RUNTIME_DIR="$WORK/wayland" weston --backend=x11-backend.so \
-        --socket=quorvel-e2e --use-pixman --debug --idle-time=0 --width=2000 --height=1500
-    wait_until 20 test -S "$WORK/wayland/quorvel-e2e" || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
+    # Room for the window, a drag of it, another client beside it, and a
+    # corner for the pointer to wait in.
+    start_weston x11 2000x1500
     find_desktop() { xdotool search --onlyvisible --classname '^weston-1$' >/dev/null 2>&1; }
     wait_until 20 find_desktop || fail "no window of weston's on the X display"
     # weston moves its pointer by the X pointer's steps, each held to its

@@ -4,7 +4,7 @@
 //
 //   frames_match [--scale N[/D]] [--framed] SCREEN=FILE...
 //
-// SCREEN names a moment of tools/screens/moments.h ("1-start" to
+// SCREEN names a moment of tools/stills/moments.h ("1-start" to
 // "7-fault"); FILE is an image of the whole client area at N/D device
 // pixels to a model pixel (1 unless given), as ui/scale.h shows a model on
 // a screen: at 2 every model pixel must be a 2 x 2 block, at 3/2 the sharp
@@ -13,7 +13,7 @@
 // page). Prints what it found for each and exits 1 if any differs.
 
 #include "core/headless.h"
-#include "tools/screens/moments.h"
+#include "tools/stills/moments.h"
 #include "ui/scale.h"
 
 #include <QGuiApplication>
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
 
     core::Headless show(1, framed ? ui::Decoration::Classic : ui::Decoration::WindowSystem);
     bool ok = true;
-    screens_at::play(show, [&](const char* screen) {
+    stills::play(show, [&](const char* screen) {
         const auto file = files.find(screen);
         if (file == files.end())
             return;

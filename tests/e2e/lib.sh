@@ -227,11 +227,11 @@ expect_exit()
     note "exited with status $status after $what"
 }
 
-# start_weston [x11]: a Wayland desktop, weston's own, at
-# WAYLAND_DISPLAY=quorvel-e2e in the runtime folder $WORK/wayland, that lets
-# any client take screenshots (--debug). Headless, or with x11 as a window
-# on this X display, whose keyboard it passes on to its clients: headless
-# weston has no keyboard at all.
+# start_weston [headless|x11 [WIDTHxHEIGHT]]: a Wayland desktop, weston's
+# own, at WAYLAND_DISPLAY=quorvel-e2e in the runtime folder $WORK/wayland,
+# that lets any client take screenshots (--debug), 1024 x 768 unless told.
+# Headless, or with x11 as a window on this X display, whose keyboard and
+# pointer it passes on to its clients: headless weston has neither.
 start_weston()
 {
     require_tools weston weston-screenshooter
@@ -239,9 +239,10 @@ start_weston()
     if [[ ${1:-} == x11 ]]; then
         display=() backend=(--backend=x11-backend.so)
     fi
+    local size=${2:-1024x768}
     mkdir -p -m 700 "$WORK/wayland" "$WORK/shots"
     spawn weston "$E2E_LIFETIME" env "${display[@]}" XDG_RUNTIME_DIR="$WORK/wayland" weston "${backend[@]}" \
-        --socket=quorvel-e2e --use-pixman --debug --idle-time=0 --width=1024 --height=768
+        --socket=quorvel-e2e --use-pixman --debug --idle-time=0 --width="${size%x*}" --height="${size#*x}"
     wait_until 20 test -S "$WORK/wayland/quorvel-e2e" || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
 }
 

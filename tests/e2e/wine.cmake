@@ -7,7 +7,7 @@ add_executable(frames_match frames_match.cpp)
 target_link_libraries(frames_match PRIVATE quorvel_show Qt6::Gui)
 
 set(QUORVEL_WINDOWS_BUILD ${PROJECT_SOURCE_DIR}/build-win CACHE PATH
-    "Where tools/build-windows.sh leaves quorvel.exe and render_screens.exe")
+    "Where tools/build-windows.sh leaves quorvel.exe and render_stills.exe")
 
 function(wine_case test seconds)
   add_test(NAME wine.${test} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine.sh ${test})

@@ -30,7 +30,7 @@ declare -F "wine_case_$case_name" >/dev/null || fail "no such case: $case_name"
 [[ -x ${BELL_LISTENER:-} ]] || fail "BELL_LISTENER must name the built bell listener (got '${BELL_LISTENER:-}')"
 [[ -r ${FACTS:-} ]] || fail "FACTS must name the window facts file (got '${FACTS:-}')"
 EXE=${QUORVEL_WINDOWS_BUILD:-}/quorvel.exe
-RENDER_EXE=${QUORVEL_WINDOWS_BUILD:-}/render_screens.exe
+RENDER_EXE=${QUORVEL_WINDOWS_BUILD:-}/render_stills.exe
 READ_EXE=${QUORVEL_WINDOWS_BUILD:-}/tests/read_buttons.exe
 CHANGE_DPI_EXE=${QUORVEL_WINDOWS_BUILD:-}/tests/change_dpi.exe
 FLOOR_EXE=${QUORVEL_WINDOWS_BUILD:-}/bench/quorvel_floor.exe

@@ -137,11 +137,11 @@ render_frames()
 {
     local out=$WORK/frames screens=() report
     timeout 60 wine "$RENDER_EXE" "Z:$out" >"$WORK/render.log" 2>&1 ||
-        fail "render_screens.exe failed: $(cat "$WORK/render.log")"
+        fail "render_stills.exe failed: $(cat "$WORK/render.log")"
     for f in "$out"/*.bmp; do
         screens+=("$(basename "$f" .bmp)=$f")
     done
-    ((${#screens[@]} == 7)) || fail "render_screens.exe wrote ${#screens[@]} screens, expected 7"
+    ((${#screens[@]} == 7)) || fail "render_stills.exe wrote ${#screens[@]} screens, expected 7"
     report=$("$FRAMES_MATCH" "${screens[@]}") || fail "the Windows frames differ from Linux's:"$'\n'"$report"
     note "$report"
 }

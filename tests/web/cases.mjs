@@ -196,7 +196,7 @@ const cases = {
 
       await page.evaluate(`document.querySelector('#buttons button').click()`);
       assert.deepEqual(await page.mirror(), [], '"Börja" pressed from its mirror: the scan has begun');
-      await page.advanceTo(facts.scan.intervalMs * 3);
+      await page.advanceTo(facts.stages[0].intervalMs * 3);
 
       await page.click(facts.buttons.closeControl);
       await expectEnded(page);
@@ -238,7 +238,8 @@ const cases = {
         return before;
       })()`);
 
-      const { intervalMs, ticks } = facts.scan;
+      // The scan is the first stage.
+      const { intervalMs, ticks } = facts.stages[0];
       const end = start + ticks * intervalMs;
       await until('the scan to end', () => page.evaluate(`__probe.seen.presented.at(-1) >= ${end - 50}`));
       const gaps = await held;

@@ -13,6 +13,7 @@
 
 #include "core/show.h"
 #include "platform/win32/window.h"
+#include "platform/win32/window_class.h"
 
 #include <windows.h>
 
@@ -26,7 +27,7 @@ UINT newDpi = 0;
 void CALLBACK change(HWND, UINT, UINT_PTR id, DWORD)
 {
     KillTimer(nullptr, id);
-    const HWND window = FindWindowW(L"Quorvel", nullptr);
+    const HWND window = FindWindowW(platform::win32::windowClass, nullptr);
     RECT now;
     GetWindowRect(window, &now);
     SIZE size{now.right - now.left, now.bottom - now.top};

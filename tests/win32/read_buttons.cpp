@@ -13,6 +13,7 @@
 // Exits 1 when the window or its object cannot be had.
 
 #include "platform/win32/iaccessible.h"
+#include "platform/win32/window_class.h"
 
 #include <windows.h>
 #include <oleacc.h>
@@ -123,7 +124,7 @@ std::string action(IAccessible& object, LONG id)
 
 int main(int argc, char** argv)
 {
-    const HWND window = FindWindowW(L"Quorvel", L"Quorvel");
+    const HWND window = FindWindowW(platform::win32::windowClass, nullptr);
     if (!window) {
         std::puts("no window");
         return 1;

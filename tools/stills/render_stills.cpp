@@ -1,8 +1,8 @@
 // Renders the seven screens of the show into PNG files, for the README and
-// for looking at a change: render_screens OUTPUT_FOLDER. No display needed.
+// for looking at a change: render_stills OUTPUT_FOLDER. No display needed.
 
 #include "core/headless.h"
-#include "tools/screens/moments.h"
+#include "tools/stills/moments.h"
 #include "platform/qt/surface_image.h"
 
 #include <QGuiApplication>
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fputs("usage: render_screens OUTPUT_FOLDER\n", stderr);
+        std::fputs("usage: render_stills OUTPUT_FOLDER\n", stderr);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -27,11 +27,11 @@ int main(int argc, char** argv)
         const QImage image = platform::qt::imageOf(s);
         const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
         if (!image.save(path)) {
-            std::fprintf(stderr, "render_screens: cannot write %s\n", qPrintable(path));
+            std::fprintf(stderr, "render_stills: cannot write %s\n", qPrintable(path));
             ok = false;
         }
     };
-    screens_at::play(show, [&](const char* name) { write(show.frame(), name); });
+    stills::play(show, [&](const char* name) { write(show.frame(), name); });
     // The start screen in the frame the show draws itself where no window
     // manager frames it (Wayland, a web page), active and not.
     core::Headless framed(1, ui::Decoration::Classic);

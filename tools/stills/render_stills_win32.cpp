@@ -1,9 +1,9 @@
 // The seven screens as the Windows program paints them, into BMP files:
-// render_screens OUTPUT_FOLDER. The same moments as the Linux tool's PNGs,
+// render_stills OUTPUT_FOLDER. The same moments as the Linux tool's PNGs,
 // so the two can be compared pixel for pixel. No window is opened.
 
 #include "core/headless.h"
-#include "tools/screens/moments.h"
+#include "tools/stills/moments.h"
 
 #include <windows.h>
 
@@ -40,16 +40,16 @@ bool writeBmp(const ui::Surface& s, const std::string& path)
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fputs("usage: render_screens OUTPUT_FOLDER\n", stderr);
+        std::fputs("usage: render_stills OUTPUT_FOLDER\n", stderr);
         return 2;
     }
     CreateDirectoryA(argv[1], nullptr);
     bool ok = true;
     core::Headless show;
-    screens_at::play(show, [&](const char* name) {
+    stills::play(show, [&](const char* name) {
         const std::string path = std::string(argv[1]) + "/" + name + ".bmp";
         if (!writeBmp(show.frame(), path)) {
-            std::fprintf(stderr, "render_screens: cannot write %s\n", path.c_str());
+            std::fprintf(stderr, "render_stills: cannot write %s\n", path.c_str());
             ok = false;
         }
     });

@@ -9,7 +9,7 @@
 // moment, in order; the name is the file's without its extension. The show
 // is a core::Headless, or anything that plays like one.
 
-namespace screens_at {
+namespace stills {
 
 template <typename Show, typename Visit>
 void play(Show& show, Visit&& visit)
@@ -33,4 +33,4 @@ void play(Show& show, Visit&& visit)
     visit("7-fault");
 }
 
-} // namespace screens_at
+} // namespace stills
