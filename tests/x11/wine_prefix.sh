@@ -7,8 +7,11 @@
 # Sourced after
 # session.sh, with WORK set; `trap 'end_wine; cleanup' EXIT`.
 
-# No Mono or Gecko to offer to install, no debugging chatter.
-export WINEPREFIX=$WORK/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko to offer to install, no debugging chatter, and no menu
+# entries for the prefix's own programs: winemenubuilder writes them into
+# the home folder and its record of them into the registry whenever it gets
+# round to it, which may be in the middle of the run a case compares.
+export WINEPREFIX=$WORK/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # The registry and system folders Wine makes on first use, made up front so
 # that no run's deadline includes them.
