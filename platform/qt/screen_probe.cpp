@@ -1,5 +1,7 @@
 #include "platform/qt/screen_probe.h"
 
+#include "platform/qt/wayland_library.h"
+
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -51,6 +53,7 @@ struct Outputs {
         wl_output* proxy = nullptr;
         ScreenSize size;
     };
+    const WaylandLibrary& wayland;
     std::vector<Output> all;
 };
 
@@ -80,12 +83,15 @@ const wl_output_listener outputListener{geometry, mode, done, scale, text, text}
 
 void global(void* data, wl_registry* registry, uint32_t id, const char* interface, uint32_t version)
 {
-    if (std::string(interface) != wl_output_interface.name)
-        return;
     auto* outputs = static_cast<Outputs*>(data);
-    auto* proxy = static_cast<wl_output*>(wl_registry_bind(registry, id, &wl_output_interface, std::min(version, 2u)));
-    outputs->all.push_back({proxy, {}});
-    wl_output_add_listener(proxy, &outputListener, outputs);
+    const WaylandLibrary& wl = outputs->wayland;
+    if (std::string(interface) != wl.outputInterface->name)
+        return;
+    wl_proxy* proxy =
+        wl.bind(reinterpret_cast<wl_proxy*>(registry), id, *wl.outputInterface, std::min(version, 2u));
+    outputs->all.push_back({reinterpret_cast<wl_output*>(proxy), {}});
+    wl.addListener(proxy, reinterpret_cast<void (**)(void)>(const_cast<wl_output_listener*>(&outputListener)),
+                   outputs);
 }
 
 void globalRemoved(void*, wl_registry*, uint32_t) {}
@@ -94,23 +100,27 @@ const wl_registry_listener registryListener{global, globalRemoved};
 
 std::optional<ScreenSize> waylandScreen(const std::string& name)
 {
-    wl_display* display = wl_display_connect(name.c_str());
+    const WaylandLibrary* wl = wayland();
+    if (!wl)
+        return std::nullopt;
+    wl_display* display = wl->connect(name.c_str());
     if (!display)
         return std::nullopt;
-    Outputs outputs;
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &registryListener, &outputs);
+    Outputs outputs{*wl, {}};
+    wl_proxy* registry = wl->registry(display);
+    wl->addListener(registry, reinterpret_cast<void (**)(void)>(const_cast<wl_registry_listener*>(&registryListener)),
+                    &outputs);
     // The first round trip announces the outputs, the second their modes.
-    wl_display_roundtrip(display);
-    wl_display_roundtrip(display);
+    wl->roundtrip(display);
+    wl->roundtrip(display);
     std::optional<ScreenSize> largest;
     for (const Outputs::Output& o : outputs.all) {
         if (!largest || 1LL * o.size.width * o.size.height > 1LL * largest->width * largest->height)
             largest = o.size;
-        wl_output_destroy(o.proxy);
+        wl->destroy(reinterpret_cast<wl_proxy*>(o.proxy));
     }
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
+    wl->destroy(registry);
+    wl->disconnect(display);
     return largest;
 }
 

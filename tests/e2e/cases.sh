@@ -214,6 +214,33 @@ case_scale_settings()
     done
 }
 
+# The same settings on a Wayland desktop, where the program asks the
+# compositor for its screens before Qt starts: a factor that fits is
+# taken, one that does not is left out, and the window's buffers show it.
+case_scale_settings_on_wayland()
+{
+    start_weston headless 1024x768
+    local framed="${FRAMED_SIZE[0]}, ${FRAMED_SIZE[1]}"
+    local -a rows=(
+        "QT_SCALE_FACTOR=2|$((FRAMED_SIZE[0] * 2)), $((FRAMED_SIZE[1] * 2))"
+        "QT_SCALE_FACTOR=100|$framed"
+    )
+    local row setting size buffers
+    for row in "${rows[@]}"; do
+        setting=${row%|*} size=${row#*|}
+        spawn quorvel 100 env -u DISPLAY XDG_RUNTIME_DIR="$WORK/wayland" WAYLAND_DISPLAY=quorvel-e2e \
+            WAYLAND_DEBUG=client "$setting" "$QUORVEL"
+        wait_until 30 grep -q 'create_buffer(new id' "$WORK/quorvel.log" ||
+            fail "$setting: the program made no buffer for its window"
+        buffers=$(grep -o 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, [0-9]*, [0-9]*' "$WORK/quorvel.log" |
+            awk -F', ' '{ print $3 ", " $4 }' | sort -u)
+        note "$setting: buffers of $(tr '\n' ' ' <<<"$buffers")device pixels"
+        [[ $buffers == "$size" ]] || fail "$setting: the window's buffers are $buffers, expected $size"
+        kill -TERM "${PID_OF[quorvel]}"
+        expect_exit 0 5 "SIGTERM"
+    done
+}
+
 # case_untouched SETUP: the program from start to end under strace in a
 # setup users have, where Qt on its own would make or write something:
 #   home_0755       no runtime folder named, none at /run/user, a home

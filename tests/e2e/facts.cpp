@@ -6,6 +6,7 @@
 //   facts > facts.sh
 
 #include "core/headless.h"
+#include "ui/frame.h"
 #include "screens/timeline.h"
 
 #include <cstdio>
@@ -28,6 +29,10 @@ int main()
     const frmSynlig& f = show.show.form;
     const ui::PixelRect client = show.frame().rect();
     std::printf("CLIENT_SIZE=(%d %d)\n", client.width(), client.height());
+    // The window with the classic frame the runner draws where the desktop
+    // draws none (Wayland).
+    const ui::Frame framed(frmSynlig::caption, client.width(), client.height());
+    std::printf("FRAMED_SIZE=(%d %d)\n", framed.width(), framed.height());
     button("BEGIN", f.Command1(2));
     button("CANCEL", f.Command1(1));
     button("OK", f.buttOK);
