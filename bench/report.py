@@ -105,7 +105,7 @@ def startup_rows(program, floor, rows):
     ratio = p / f
     rows.append(["start-up: exec to window mapped and painted", f"floor {fmt(f, 2)} ms", f"{fmt(p, 2)} ms",
                  f"×{ratio:.2f}",
-                 f"median of {len(program)} and {len(floor)} runs; to mapped {fmt(pm, 2)} ms (floor {fmt(fm, 2)} ms); "
+                 f"median of {len(program)} and {len(floor)} runs in turn, each first every other time; to mapped {fmt(pm, 2)} ms (floor {fmt(fm, 2)} ms); "
                  f"range {fmt(min(r['paint_ms'] for r in program), 2)}..{fmt(max(r['paint_ms'] for r in program), 2)} ms",
                  f"≤ {FLOOR_RATIO}× floor", verdict(ratio <= FLOOR_RATIO)])
 

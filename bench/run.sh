@@ -64,20 +64,34 @@ log=$raw/programs.log
 if ((quick)); then
   timing_args=(--ticks 4)
   runs=1
+  startup_runs=1
   floor_open=1
 else
   timing_args=()
   runs=11
+  # Two starts differ by half a millisecond or more on a shared machine,
+  # about the 5 % the program may take over the floor: forty of each tell
+  # the two apart where eleven did not.
+  startup_runs=40
   floor_open=3
 fi
 
 echo "bench: timing the show in-process${timing_args[*]:+ (${timing_args[*]})}..." >&2
 "$timing" "${timing_args[@]}" --out "$raw/show.json" 2>>"$log"
 
-echo "bench: start-up, $runs run(s) each, the program and the floor in turn..." >&2
-for _ in $(seq "$runs"); do
-  "$probe" startup "$program" >>"$raw/startup-quorvel.jsonl" 2>>"$log"
-  "$probe" startup "$floor" >>"$raw/startup-floor.jsonl" 2>>"$log"
+# In turn, and each first every other time: a start just after another
+# is not as fast as one after a pause, and the order must not favour one.
+echo "bench: start-up, $startup_runs run(s) each, the program and the floor in turn..." >&2
+for i in $(seq "$startup_runs"); do
+  pair=(quorvel floor)
+  ((i % 2)) || pair=(floor quorvel)
+  for which in "${pair[@]}"; do
+    if [[ $which == quorvel ]]; then
+      "$probe" startup "$program" >>"$raw/startup-quorvel.jsonl" 2>>"$log"
+    else
+      "$probe" startup "$floor" >>"$raw/startup-floor.jsonl" 2>>"$log"
+    fi
+  done
 done
 
 echo "bench: start-up step by step, $runs run(s)..." >&2
