@@ -1,17 +1,12 @@
 #include "platform/qt/canberra_library.h"
 
+#include "platform/qt/loaded_library.h"
+
 #include <dlfcn.h>
 
 namespace platform::qt {
 
 namespace {
-
-template <typename Function>
-bool resolve(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
 
 const CanberraLibrary* load()
 {

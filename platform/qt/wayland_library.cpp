@@ -1,5 +1,7 @@
 #include "platform/qt/wayland_library.h"
 
+#include "platform/qt/loaded_library.h"
+
 #include <dlfcn.h>
 
 namespace platform::qt {
@@ -9,13 +11,6 @@ namespace {
 // The protocol's request numbers (wayland.xml).
 constexpr std::uint32_t displayGetRegistry = 1;
 constexpr std::uint32_t registryBind = 0;
-
-template <typename Symbol>
-bool resolve(void* library, const char* name, Symbol& symbol)
-{
-    symbol = reinterpret_cast<Symbol>(dlsym(library, name));
-    return symbol != nullptr;
-}
 
 } // namespace
 
