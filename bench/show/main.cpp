@@ -10,9 +10,7 @@
 #include "show/json_report.h"
 #include "show/tick_probe.h"
 #include "platform/qt/alarm.h"
-#include "platform/qt/display.h"
-#include "platform/qt/environment.h"
-#include "platform/qt/termination.h"
+#include "platform/qt/application.h"
 #include "platform/qt/window.h"
 
 #include <QGuiApplication>
@@ -65,15 +63,9 @@ int main(int argc, char** argv)
         std::fputs("usage: quorvel_bench_show [--ticks N] [--out FILE]\n", stderr);
         return 2;
     }
-    platform::qt::QtEnvironment environment;
-    platform::qt::Termination termination;
-    platform::qt::OpeningDisplay opening(environment.displays());
-    QGuiApplication app(argc, argv);
-    opening.opened();
-    environment.restore();
-
+    platform::qt::Application application(argv[0]);
     platform::qt::TimerAlarm alarm;
-    platform::qt::Window window(alarm, termination);
+    platform::qt::Window window(alarm, application.termination());
     core::Show show(window);
     QObject::connect(&alarm, &platform::qt::TimerAlarm::wentOff, &window, &platform::qt::Window::wake);
     const frmSynlig& form = show.form;
@@ -89,12 +81,12 @@ int main(int argc, char** argv)
         ending = true;
         end = std::chrono::steady_clock::now();
         // Let the last tick's repaint through before leaving.
-        QTimer::singleShot(100, &app, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(100, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     };
-    app.installEventFilter(&probe);
+    QCoreApplication::instance()->installEventFilter(&probe);
     window.start(show.runner, frmSynlig::caption);
     // Half a second for the window to be shown and painted, then "Börja".
-    QTimer::singleShot(500, &app, [&] {
+    QTimer::singleShot(500, QCoreApplication::instance(), [&] {
         cpuAtStart = cpuMs();
         probe.start();
         window.press(form.Command1(2));

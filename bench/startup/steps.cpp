@@ -5,9 +5,7 @@
 
 #include "core/show.h"
 #include "platform/qt/alarm.h"
-#include "platform/qt/display.h"
-#include "platform/qt/environment.h"
-#include "platform/qt/termination.h"
+#include "platform/qt/application.h"
 #include "platform/qt/window.h"
 
 #include <QGuiApplication>
@@ -48,24 +46,19 @@ protected:
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
     const auto begun = Clock::now();
-    platform::qt::QtEnvironment environment;
-    platform::qt::Termination termination;
-    platform::qt::OpeningDisplay opening(environment.displays());
-    QGuiApplication app(argc, argv);
-    opening.opened();
-    environment.restore();
+    platform::qt::Application qt(argv[0]);
     const double application = msSince(begun);
     auto at = Clock::now();
     platform::qt::TimerAlarm alarm;
-    platform::qt::Window window(alarm, termination);
+    platform::qt::Window window(alarm, qt.termination());
     core::Show show(window);
     QObject::connect(&alarm, &platform::qt::TimerAlarm::wentOff, &window, &platform::qt::Window::wake);
     const double build = msSince(at);
     FirstPaint paint;
-    app.installEventFilter(&paint);
+    QCoreApplication::instance()->installEventFilter(&paint);
     at = Clock::now();
     window.start(show.runner, frmSynlig::caption);
     const double start = msSince(at);

@@ -50,6 +50,8 @@ void handle(QtMsgType type, const QMessageLogContext&, const QString&)
 
 OpeningDisplay::OpeningDisplay(const Displays& displays)
 {
+    if (displays.empty())
+        cannotOpen(displays);
     opening = &displays;
     qInstallMessageHandler(handle);
     // What the libraries write meanwhile goes into a pipe nobody reads;

@@ -1,9 +1,6 @@
 #include "core/show.h"
 #include "platform/qt/alarm.h"
-#include "platform/qt/display.h"
-#include "platform/qt/environment.h"
-#include "platform/qt/sound_server.h"
-#include "platform/qt/termination.h"
+#include "platform/qt/application.h"
 #include "platform/qt/window.h"
 
 #include <QGuiApplication>
@@ -12,26 +9,8 @@
 
 int main(int, char** argv)
 {
-    // Before any thread starts, and before Qt's environment is settled: the
-    // sound server the bell on Wayland will use, found where the user's
-    // session keeps it.
-    platform::qt::prepareSoundServer();
-    platform::qt::QtEnvironment environment;
-    if (environment.displays().empty())
-        platform::qt::cannotOpen(environment.displays());
-    platform::qt::Termination termination;
-    // The program has no options: Qt sees no arguments, so none of its own
-    // (-stylesheet, -qwindowtitle, -platform, ...) can change anything.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    platform::qt::OpeningDisplay opening(environment.displays());
-    QGuiApplication app(qtArgc, qtArgv);
-    opening.opened();
-    environment.restore();
-    // Desktops find the menu entry and icon by this id (on Wayland it is the
-    // window's application id).
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
-
+    platform::qt::Application application(argv[0]);
+    platform::qt::Termination& termination = application.termination();
     platform::qt::TimerAlarm alarm;
     platform::qt::Window window(alarm, termination);
     // Where the desktop leaves the frame to each program, the runner draws
