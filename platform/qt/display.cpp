@@ -41,7 +41,7 @@ void handle(QtMsgType type, const QMessageLogContext&, const QString&)
 {
     std::string line;
     if (displays.empty())
-        line = "quorvel: no display to open a window on; run it on a virtual one with: xvfb-run -a quorvel\n";
+        line = "quorvel: no display to open a window on: start it from a desktop session\n";
     else
         line = "quorvel: cannot open a window on " + described(displays) + (why ? std::string(": ") + why : "") + '\n';
     say(line.c_str());
