@@ -17,7 +17,7 @@ std::string valueOf(const Environment& get, const char* name)
     return value ? value : "";
 }
 
-// The folders the sound theme specification looks in, in its order.
+// The folders freedesktop.org sound themes are looked up in, in their order.
 std::vector<std::string> dataFolders(const Environment& get)
 {
     std::vector<std::string> folders;

@@ -32,7 +32,7 @@ private:
     ca_context* context_ = nullptr;
 };
 
-// The theme's bell sound file as the sound theme specification finds it:
+// The theme's bell sound file, looked up as freedesktop.org sound themes are:
 // in the user's data folder first, then in the system's, in their order;
 // empty if there is none.
 std::string bellSoundFile(const Environment& get);

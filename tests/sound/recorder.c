@@ -84,8 +84,8 @@ static void on_stream_state(pa_stream* s, void* unused)
     (void)unused;
     switch (pa_stream_get_state(s)) {
     case PA_STREAM_READY: {
-        const pa_sample_spec* spec = pa_stream_get_sample_spec(s);
-        printf("ready %u %u\n", spec->rate, spec->channels);
+        const pa_sample_spec* format = pa_stream_get_sample_spec(s);
+        printf("ready %u %u\n", format->rate, format->channels);
         fflush(stdout);
         break;
     }
