@@ -101,7 +101,6 @@ void Window::start(Runner& runner, const char* title)
     pacer_.emplace(runner, alarm_);
     setFlags(flagsFor(runner.frame().has_value()));
     setTitle(QString::fromUtf8(title));
-    setIcon(iconOf(pictures::of(Picture::WindowIcon)));
     const Update first = runner.start(alarm_.now());
     const QSize size(runner.surface().width(), runner.surface().height());
     setMinimumSize(size);
@@ -114,6 +113,9 @@ void Window::start(Runner& runner, const char* title)
     x11_ = X11Connection::ofApplication();
     if (x11_) {
         x11_->watch(*this, [this] { report(runner_->close()); });
+        // The first frame goes to the display while the window manager
+        // frames the window; the expose then only shows it.
+        present();
     } else {
         // Wayland has no bell, and Qt's beep is silent there: the desktop's
         // bell sound instead, its sound server connected to at once.
@@ -166,11 +168,28 @@ void Window::report(const Update& update)
     present();
     if (update.moveWindow)
         startSystemMove();
-    if (runner_->focused() != focused_) {
-        focused_ = runner_->focused();
-        focusMoved(*this, *runner_);
-    }
+    announceFocus();
     pacer_->follow();
+}
+
+// Tells screen readers which button has the focus. Asking Qt whether one
+// listens starts its bridge to them, which takes longer than painting the
+// first frame: until that frame has left, they hear nothing.
+void Window::announceFocus()
+{
+    if (!firstFrameSent_ || runner_->focused() == focused_)
+        return;
+    focused_ = runner_->focused();
+    focusMoved(*this, *runner_);
+}
+
+// What the first frame need not wait for: the icon the desktop shows in
+// the title bar and the task list, and the screen readers' bridge.
+void Window::firstFrameSent()
+{
+    firstFrameSent_ = true;
+    setIcon(iconOf(pictures::of(Picture::WindowIcon)));
+    announceFocus();
 }
 
 QRect Window::logical(const PixelRect& device) const
@@ -185,18 +204,19 @@ QRect Window::logical(const PixelRect& device) const
 
 void Window::exposeEvent(QExposeEvent*)
 {
-    if (!isExposed())
-        return;
-    unpresented_ = QRect(QPoint(), size());
-    present();
+    if (isExposed())
+        present(QRect(QPoint(), size()));
 }
 
 // Puts what changed into the backing store, device pixel for device pixel,
-// and sends it to the display at once: a tick changes little, and at most
-// twenty times a second.
-void Window::present()
+// and sends it to the display at once, with `alsoShow`: a tick changes
+// little, and at most twenty times a second. Qt keeps a copy of the store
+// on an X server, so there the store is sent before the window is exposed
+// too, and an expose only shows the copy; a Wayland surface takes nothing
+// before the compositor has exposed it.
+void Window::present(const QRegion& alsoShow)
 {
-    if (!runner_ || !isExposed())
+    if (!runner_ || !isVisible() || (!isExposed() && !x11_))
         return;
     const qreal dpr = devicePixelRatio();
     const scale::Ratio ratio = scale::fromFactor(dpr);
@@ -207,10 +227,21 @@ void Window::present()
         store_.resize(size());
         unpresented_ = QRect(QPoint(), size());
     }
-    const QRegion area = unpresented_ & QRect(QPoint(), size());
+    const QRect all(QPoint(), size());
+    const QRegion area = unpresented_ & all;
     unpresented_ = {};
-    if (area.isEmpty())
+    if (!area.isEmpty())
+        paint(area, ratio, dpr);
+    const QRegion shown = (area | alsoShow) & all;
+    if (shown.isEmpty())
         return;
+    store_.flush(shown);
+    if (isExposed() && !firstFrameSent_)
+        firstFrameSent();
+}
+
+void Window::paint(const QRegion& area, scale::Ratio ratio, qreal dpr)
+{
     store_.beginPaint(area);
     {
         QPainter painter(store_.paintDevice());
@@ -221,7 +252,6 @@ void Window::present()
         painter.drawImage(QPoint(0, 0), imageOf(devicePicture_.pixels(runner_->surface())));
     }
     store_.endPaint();
-    store_.flush(area);
 }
 
 void Window::mousePressEvent(QMouseEvent* event)

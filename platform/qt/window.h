@@ -76,7 +76,10 @@ protected:
 
 private:
     void report(const Update& update);
-    void present();
+    void present(const QRegion& alsoShow = {});
+    void paint(const QRegion& area, scale::Ratio ratio, qreal dpr);
+    void announceFocus();
+    void firstFrameSent();
     void centre();
     static Point onSurface(const QPointF& p);
     // The device pixels that `device` covers, in the window's logical ones.
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<DesktopBell> bell_;
     QAccessibleInterface* accessible_ = nullptr;
     const Button* focused_ = nullptr;
+    bool firstFrameSent_ = false;
     bool centred_ = false;
 };
 

@@ -196,8 +196,10 @@ private slots:
         QCOMPARE(rig.window.size(), QSize(444, 263));
         QCOMPARE(rig.window.title(), QStringLiteral("Quorvel"));
         QCOMPARE(rig.window.minimumSize(), rig.window.maximumSize());
-        // The icon the window manager shows: the committed window icon as
-        // Qt's own reader decodes it, pixel for pixel.
+        // The icon the window manager shows, given once the first frame is
+        // on its way: the committed window icon as Qt's own reader decodes
+        // it, pixel for pixel.
+        QVERIFY(!rig.onScreen().isNull());
         const QIcon icon = rig.window.icon();
         QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
         const QImage file(QStringLiteral(QUORVEL_ART_DIR "/") +
