@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
 int main(int, char** argv)
@@ -25,7 +26,10 @@ int main(int, char** argv)
     // The program ends here, without taking Qt down: on X11 Qt's font
     // database, which the program never uses (every glyph is drawn by its
     // painter), reads fontconfig's whole configuration when it is destroyed,
-    // and may write fontconfig's caches. The system closes the display's
-    // connection as the process ends.
-    std::exit(status);
+    // and may write fontconfig's caches. Nor are the libraries' own
+    // destructors run: they hold nothing to save, and paging their code in
+    // would only make the program bigger at its end than during the show.
+    // The system closes the display's connection as the process ends.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
