@@ -48,15 +48,20 @@ Runner::Runner(Events& events, const Panel& window, Platform& platform, std::opt
 {
 }
 
+PixelRect Runner::surfaceRect() const
+{
+    if (frame_)
+        return {0, 0, frame_->width(), frame_->height()};
+    const PixelRect client = toPixels(window_.bounds());
+    return {0, 0, client.width(), client.height()};
+}
+
 Update Runner::start(Time now)
 {
-    const PixelRect size = toPixels(window_.bounds());
-    if (frame_) {
-        surface_ = Surface(frame_->width(), frame_->height());
+    const PixelRect whole = surfaceRect();
+    surface_ = Surface(whole.width(), whole.height());
+    if (frame_)
         origin_ = {frame_->client().x0, frame_->client().y0};
-    } else {
-        surface_ = Surface(size.width(), size.height());
-    }
     collectButtons(window_, buttons_);
     std::vector<const Control*> controls;
     collectControls(window_, controls);

@@ -89,6 +89,8 @@ public:
     // The whole window as the binding shows it: the client area, and the
     // frame around it if the runner draws one.
     const Surface& surface() const { return surface_; }
+    // The surface's rectangle, known before the start.
+    PixelRect surfaceRect() const;
     // Where the client area lies in the surface.
     Position clientOrigin() const { return origin_; }
     const std::optional<Frame>& frame() const { return frame_; }

@@ -95,27 +95,29 @@ Window::~Window()
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible_));
 }
 
+// The window is asked for before the runner starts: the runner paints its
+// first frame while the display and the window manager make and frame
+// the window.
 void Window::start(Runner& runner, const char* title)
 {
-    runner_ = &runner;
     pacer_.emplace(runner, alarm_);
     setFlags(flagsFor(runner.frame().has_value()));
     setTitle(QString::fromUtf8(title));
-    const Update first = runner.start(alarm_.now());
-    const QSize size(runner.surface().width(), runner.surface().height());
+    const QSize size(runner.surfaceRect().width(), runner.surfaceRect().height());
     setMinimumSize(size);
     setMaximumSize(size);
     resize(size);
-    accessible_ = makeAccessible(*this, runner);
-    report(first);
     centre();
     show();
     x11_ = X11Connection::ofApplication();
+    const Update first = runner.start(alarm_.now());
+    runner_ = &runner;
+    accessible_ = makeAccessible(*this, runner);
+    // On X11 the first frame goes to the display before the window is
+    // exposed, and the expose then only shows it.
+    report(first);
     if (x11_) {
         x11_->watch(*this, [this] { report(runner_->close()); });
-        // The first frame goes to the display while the window manager
-        // frames the window; the expose then only shows it.
-        present();
     } else {
         // Wayland has no bell, and Qt's beep is silent there: the desktop's
         // bell sound instead, its sound server connected to at once.
