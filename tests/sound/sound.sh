@@ -159,8 +159,11 @@ case_whole_show()
 
     # Without a window manager the keyboard goes where the pointer is: on
     # weston's window, which gives it to the window it has focused, the
-    # program's, with "Börja" focused.
-    xdotool mousemove 512 384 || fail "xdotool could not move the pointer"
+    # program's, with "Börja" focused. The pointer stays off the program's
+    # window, as a hand on the keyboard leaves it: entering the window, it
+    # would have Qt load the desktop's whole cursor theme on the program's
+    # main thread, file by file under strace, just as the key comes.
+    xdotool mousemove 20 740 || fail "xdotool could not move the pointer"
     press space
     local begun=$RELEASED
     note "\"Börja\" let go at $begun"
