@@ -41,8 +41,8 @@ public:
     Window(Alarm& alarm, Termination& termination);
     ~Window() override;
 
-    // Takes over the runner: sizes the window to its surface, starts it,
-    // then shows the window, titled, centred on the screen.
+    // Takes over the runner: shows the window the size of its surface,
+    // titled, centred on the screen, then starts it.
     void start(Runner& runner, const char* title);
 
     // The alarm went off.
