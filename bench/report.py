@@ -112,11 +112,11 @@ def startup_rows(program, floor, rows):
 
 def breakdown_rows(steps, rows):
     """Where start-up goes, in-process; informative, no target."""
-    keys = ["application_ms", "show_and_window_ms", "start_ms", "first_paint_ms", "total_ms"]
+    keys = ["application_ms", "show_and_window_ms", "start_ms", "first_expose_ms", "total_ms"]
     med = {k: statistics.median(s[k] for s in steps) for k in keys}
     rows.append(["start-up step by step (in-process, from main)", "-", f"{med['total_ms']:.2f} ms", "-",
                  f"QGuiApplication {med['application_ms']:.2f}, show and window {med['show_and_window_ms']:.2f}, "
-                 f"start {med['start_ms']:.2f}, first paint {med['first_paint_ms']:.2f} ms "
+                 f"start {med['start_ms']:.2f}, first expose {med['first_expose_ms']:.2f} ms "
                  f"(median of {len(steps)})", "-", "-"])
 
 

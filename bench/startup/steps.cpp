@@ -1,5 +1,7 @@
 // Where the program's start-up goes: the steps of platform/qt/main.cpp timed one
-// by one in-process, up to the end of the window's first paint.
+// by one in-process, up to the end of the window's first expose. On X11 the
+// first frame is painted and sent within the start, and the expose only
+// shows it; on Wayland the expose paints and sends it.
 //
 //   quorvel_bench_startup_steps     the steps, as one line of JSON
 
@@ -24,9 +26,9 @@ double msSince(Clock::time_point from)
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
-// Delivers the window's first expose itself, so the paint it triggers can
-// be timed, then leaves the event loop.
-class FirstPaint final : public QObject {
+// Delivers the window's first expose itself, so what it costs can be
+// timed, then leaves the event loop.
+class FirstExpose final : public QObject {
 public:
     double ms = 0;
 
@@ -57,16 +59,16 @@ int main(int, char** argv)
     core::Show show(window);
     QObject::connect(&alarm, &platform::qt::TimerAlarm::wentOff, &window, &platform::qt::Window::wake);
     const double build = msSince(at);
-    FirstPaint paint;
-    QCoreApplication::instance()->installEventFilter(&paint);
+    FirstExpose expose;
+    QCoreApplication::instance()->installEventFilter(&expose);
     at = Clock::now();
     window.start(show.runner, frmSynlig::caption);
     const double start = msSince(at);
     at = Clock::now();
     QGuiApplication::exec();
-    const double toExpose = msSince(at) - paint.ms;
+    const double toExpose = msSince(at) - expose.ms;
     std::printf(R"({"application_ms":%.2f,"show_and_window_ms":%.2f,"start_ms":%.2f,)"
-                R"("wait_for_expose_ms":%.2f,"first_paint_ms":%.2f,"total_ms":%.2f})" "\n",
-                application, build, start, toExpose, paint.ms, msSince(begun));
+                R"("wait_for_expose_ms":%.2f,"first_expose_ms":%.2f,"total_ms":%.2f})" "\n",
+                application, build, start, toExpose, expose.ms, msSince(begun));
     return 0;
 }

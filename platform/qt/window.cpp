@@ -103,7 +103,8 @@ void Window::start(Runner& runner, const char* title)
     pacer_.emplace(runner, alarm_);
     setFlags(flagsFor(runner.frame().has_value()));
     setTitle(QString::fromUtf8(title));
-    const QSize size(runner.surfaceRect().width(), runner.surfaceRect().height());
+    const PixelRect whole = runner.surfaceRect();
+    const QSize size(whole.width(), whole.height());
     setMinimumSize(size);
     setMaximumSize(size);
     resize(size);
